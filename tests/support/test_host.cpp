@@ -75,12 +75,13 @@ bool TestHost::EnterDisplayMode(int width, int height) {
 }
 
 void TestHost::Present(const std::uint16_t* pixels, int pitch) {
-  if (!keepFrames) return;
-  std::vector<std::uint16_t> frame(800 * 600);
+  lastFrame.resize(800 * 600);
   for (int y = 0; y < 600; ++y) {
-    std::memcpy(frame.data() + y * 800, reinterpret_cast<const std::uint8_t*>(pixels) + y * pitch, 800 * 2);
+    std::memcpy(lastFrame.data() + y * 800, reinterpret_cast<const std::uint8_t*>(pixels) + y * pitch, 800 * 2);
   }
-  frames.push_back(std::move(frame));
+  if (keepFrames) frames.push_back(lastFrame);
+  const int frame = presentedFrames++;
+  if (onPresent) onPresent(frame);
 }
 
 void TestHost::CursorPosition(int* x, int* y) {

@@ -60,6 +60,12 @@ class TestHost : public Host {
   bool displayModeAvailable = true;
   bool keepFrames = true;
   std::vector<std::vector<std::uint16_t>> frames;  // 800 x 600 each, top row first
+  // The frame presented last (kept also without keepFrames), how many frames
+  // were presented, and a hook that runs after each one with its number (from
+  // 0): scripted games act and check there.
+  std::vector<std::uint16_t> lastFrame;
+  int presentedFrames = 0;
+  std::function<void(int frame)> onPresent;
 
   // Input. A queued key state is used by one snapshot; after the queue runs dry
   // `keys` is used.
