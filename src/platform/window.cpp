@@ -128,6 +128,7 @@ int GetSystemMetrics(int index) {
 }
 
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT remove) {
+  host().Call("PeekMessageA");
   PumpHostEvents();
   WindowSystem& sys = Sys();
   if (!sys.queue.empty()) {
