@@ -1,0 +1,107 @@
+// Device contexts: memory contexts holding a bitmap, contexts on a surface's
+// memory and the display context, with pixel copies between them.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi_objects.h"
+#include "platform/host.h"
+#include "platform/rgb565.h"
+#include "platform/screen.h"
+
+namespace {
+
+// A memory context starts with a 1 x 1 bitmap of its own selected, as the real one.
+struct StockBitmap : Bitmap {
+  StockBitmap() : Bitmap(1, 1) {}
+};
+
+}  // namespace
+
+PixelView ViewOf(HDC dc) {
+  if (!dc) return {};
+  switch (dc->kind) {
+    case DeviceContext::Kind::Display: return ShownFrame();
+    case DeviceContext::Kind::Surface: return dc->surface;
+    case DeviceContext::Kind::Memory: {
+      auto* bitmap = dynamic_cast<Bitmap*>(dc->selectedBitmap);
+      if (!bitmap) return {};
+      return PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width};
+    }
+  }
+  return {};
+}
+
+HDC CreateSurfaceDC(const PixelView& view) {
+  auto* dc = new DeviceContext;
+  dc->kind = DeviceContext::Kind::Surface;
+  dc->surface = view;
+  return dc;
+}
+
+HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
+  if (!host().Call("CreateDCA") || !driver || std::strcmp(driver, "DISPLAY") != 0) return nullptr;
+  auto* dc = new DeviceContext;
+  dc->kind = DeviceContext::Kind::Display;
+  return dc;
+}
+
+HDC CreateCompatibleDC(HDC) {
+  if (!host().Call("CreateCompatibleDC")) return nullptr;
+  auto* dc = new DeviceContext;
+  dc->selectedBitmap = new StockBitmap;
+  return dc;
+}
+
+BOOL DeleteDC(HDC dc) {
+  host().Call("DeleteDC", dc);
+  if (!dc) return FALSE;
+  // The stock bitmap belongs to the context; a bitmap selected by the caller does not.
+  if (dynamic_cast<StockBitmap*>(dc->selectedBitmap)) delete dc->selectedBitmap;
+  delete dc;
+  return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  host().Call("SelectObject", object);
+  if (!dc || dc->kind != DeviceContext::Kind::Memory || !dynamic_cast<Bitmap*>(object)) return nullptr;
+  HGDIOBJ previous = dc->selectedBitmap;
+  dc->selectedBitmap = object;
+  return previous;
+}
+
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+  host().Call("BitBlt");
+  const PixelView to = ViewOf(dst);
+  const PixelView from = ViewOf(src);
+  if (!to.pixels || !from.pixels || rop != SRCCOPY || width < 0 || height < 0) return FALSE;
+  // Clip to both sides; what lies outside either is left alone.
+  if (x < 0) { srcX -= x; width += x; x = 0; }
+  if (y < 0) { srcY -= y; height += y; y = 0; }
+  if (srcX < 0) { x -= srcX; width += srcX; srcX = 0; }
+  if (srcY < 0) { y -= srcY; height += srcY; srcY = 0; }
+  width = std::min({width, to.width - x, from.width - srcX});
+  height = std::min({height, to.height - y, from.height - srcY});
+  if (width <= 0 || height <= 0) return TRUE;
+  for (int row = 0; row < height; ++row) {
+    std::memmove(to.Row(y + row) + x, from.Row(srcY + row) + srcX, static_cast<size_t>(width) * 2);
+  }
+  return TRUE;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+  host().Call("GetPixel");
+  const PixelView view = ViewOf(dc);
+  if (!view.pixels || x < 0 || y < 0 || x >= view.width || y >= view.height) return CLR_INVALID;
+  return ToColorRef(view.Row(y)[x]);
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+  host().Call("SetPixel");
+  const PixelView view = ViewOf(dc);
+  if (!view.pixels || x < 0 || y < 0 || x >= view.width || y >= view.height || color == CLR_INVALID) {
+    return CLR_INVALID;
+  }
+  const std::uint16_t p = ToRgb565(color);
+  view.Row(y)[x] = p;
+  return ToColorRef(p);
+}

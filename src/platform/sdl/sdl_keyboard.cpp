@@ -1,0 +1,21 @@
+// The SDL host's keyboard state, as the key codes the game reads.
+#include <SDL.h>
+
+#include "platform/sdl/sdl_host.h"
+
+void SdlHost::KeySnapshot(std::uint8_t keys[256]) {
+  for (int i = 0; i < 256; ++i) keys[i] = 0;
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_PumpEvents();
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  // Only the keys the game reads are mapped.
+  struct Map {
+    SDL_Scancode scancode;
+    int code;
+  };
+  static const Map kMap[] = {{SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_SPACE, 57},
+                             {SDL_SCANCODE_F9, 67},      {SDL_SCANCODE_KP_ENTER, 156}};
+  for (const Map& m : kMap) {
+    if (state[m.scancode]) keys[m.code] = 0x80;
+  }
+}

@@ -1,0 +1,33 @@
+// The reference count that every interface object of the platform layer carries.
+// Release traces itself, so tests can check release orders, and deletes the
+// object with its last reference.
+#pragma once
+
+#include <string>
+
+#include "platform/win32.h"
+
+class Unknown {
+ public:
+  explicit Unknown(const char* interfaceName);
+  Unknown(const Unknown&) = delete;
+  Unknown& operator=(const Unknown&) = delete;
+
+  ULONG AddRef();
+  ULONG Release();
+
+  const char* InterfaceName() const { return name_; }
+
+  // How many objects of one interface are alive: for leak checks in tests.
+  static int LiveCount(const std::string& interfaceName);
+
+ protected:
+  virtual ~Unknown();
+
+  // Reports "Interface::method" to the host; false when a fault was injected.
+  bool Trace(const char* method) const;
+
+ private:
+  const char* name_;
+  ULONG refs_ = 1;
+};

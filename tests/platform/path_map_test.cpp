@@ -1,0 +1,18 @@
+#include "platform/path_map.h"
+
+#include <gtest/gtest.h>
+
+TEST(PathMap, BackslashesBecomeFolders) {
+  struct Case {
+    const char* game;
+    const char* host;
+  } cases[] = {
+      {"Level\\Level.dat", "Level/Level.dat"},
+      {"Tex\\Menu\\Start.Tex", "Tex/Menu/Start.Tex"},
+      {"GAME0.bmp", "GAME0.bmp"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MapPath(c.game), c.host) << c.game;
+  EXPECT_EQ(MapPath(L"Sound\\BkGnd.mus"), "Sound/BkGnd.mus");
+  EXPECT_EQ(MapPath(static_cast<const char*>(nullptr)), "");
+}

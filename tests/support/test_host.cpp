@@ -1,0 +1,139 @@
+#include "support/test_host.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/window.h"
+
+namespace {
+struct TestSound : HostSound {
+  std::string path;
+  int* live;
+  TestSound(std::string p, int* l) : path(std::move(p)), live(l) { ++*live; }
+  ~TestSound() override { --*live; }
+};
+}  // namespace
+
+TestHost::TestHost() {
+  ResetWindowSystem();
+  SetHost(this);
+}
+
+TestHost::~TestHost() {
+  ResetWindowSystem();
+  SetHost(nullptr);
+}
+
+void TestHost::FailOnce(const std::string& operation) { ++faults_[operation]; }
+
+std::vector<std::string> TestHost::Operations(const std::string& part) const {
+  std::vector<std::string> ops;
+  for (const TraceEntry& e : trace) {
+    if (part.empty() || e.operation.find(part) != std::string::npos) ops.push_back(e.operation);
+  }
+  return ops;
+}
+
+bool TestHost::Call(std::string_view operation, const void* object) {
+  std::string op(operation);
+  trace.push_back(TraceEntry{op, object});
+  auto it = faults_.find(op);
+  if (it != faults_.end() && it->second > 0) {
+    --it->second;
+    return false;
+  }
+  return true;
+}
+
+void TestHost::CreateGameWindow(const char* title) {
+  windowCreated = true;
+  windowTitle = title;
+}
+
+void TestHost::ShowGameWindow() { windowShown = true; }
+
+void TestHost::DesktopSize(int* width, int* height) {
+  *width = desktopWidth;
+  *height = desktopHeight;
+}
+
+void TestHost::SetSystemCursorVisible(bool visible) { systemCursorVisible = visible; }
+
+bool TestHost::PollEvent(HostEvent* event) {
+  if (events.empty()) return false;
+  *event = events.front();
+  events.pop_front();
+  if (*event == HostEvent::FocusLost) focused = false;
+  if (*event == HostEvent::FocusGained) focused = true;
+  return true;
+}
+
+bool TestHost::HasFocus() { return focused; }
+
+bool TestHost::EnterDisplayMode(int width, int height) {
+  return displayModeAvailable && width == 800 && height == 600;
+}
+
+void TestHost::Present(const std::uint16_t* pixels, int pitch) {
+  if (!keepFrames) return;
+  std::vector<std::uint16_t> frame(800 * 600);
+  for (int y = 0; y < 600; ++y) {
+    std::memcpy(frame.data() + y * 800, reinterpret_cast<const std::uint8_t*>(pixels) + y * pitch, 800 * 2);
+  }
+  frames.push_back(std::move(frame));
+}
+
+void TestHost::CursorPosition(int* x, int* y) {
+  *x = cursorX;
+  *y = cursorY;
+}
+
+void TestHost::KeySnapshot(std::uint8_t out[256]) {
+  const KeyState& state = keyFrames.empty() ? keys : keyFrames.front();
+  std::memcpy(out, state.data(), 256);
+  if (!keyFrames.empty()) keyFrames.pop_front();
+}
+
+bool TestHost::OpenAudio() { return audioOpen = true; }
+
+void TestHost::CloseAudio() {
+  StopAllSound();
+  audioOpen = false;
+}
+
+HostSound* TestHost::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[4] = {};
+  if (!in.read(head, 4)) return nullptr;
+  if (std::memcmp(head, "RIFF", 4) != 0 && std::memcmp(head, "OggS", 4) != 0) return nullptr;
+  return new TestSound(path, &liveSounds);
+}
+
+HostSound* TestHost::LoadMusic(const std::string& path) { return Load(path); }
+HostSound* TestHost::LoadEffect(const std::string& path) { return Load(path); }
+void TestHost::FreeSound(HostSound* sound) { delete sound; }
+
+void TestHost::PlayMusic(HostSound* music, bool loopForever) {
+  playingMusic = static_cast<TestSound*>(music)->path;
+  musicLoops = loopForever;
+  ++musicStarts;
+}
+
+void TestHost::PlayEffect(HostSound* effect, float pan) {
+  effectPlays.push_back(EffectPlay{static_cast<TestSound*>(effect)->path, pan});
+}
+
+void TestHost::StopAllSound() { playingMusic.clear(); }
+
+void TestHost::ShowMessageBox(const char* text, const char* caption) {
+  messageBoxes.push_back(MessageBoxRecord{text, caption});
+  if (onMessageBox) onMessageBox();
+}
+
+std::uint32_t TestHost::Milliseconds() {
+  const std::uint32_t t = now;
+  now += tick;
+  return t;
+}
+
+void TestHost::Exit(int status, bool atOnce) { throw ExitCalled{status, atOnce}; }

@@ -1,0 +1,118 @@
+// The scripted host: queued events, key states per frame, a virtual clock, a
+// pointer set by the test, every presented frame, recorded message boxes, a
+// trace of the platform calls and one-shot injected faults. A process exit
+// becomes an ExitCalled exception.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+struct TraceEntry {
+  std::string operation;
+  const void* object;
+};
+
+struct ExitCalled {
+  int status;
+  bool atOnce;
+};
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+};
+
+using KeyState = std::array<std::uint8_t, 256>;
+
+class TestHost : public Host {
+ public:
+  // Installs itself as the host, on a fresh window system.
+  TestHost();
+  ~TestHost() override;
+
+  // The next call of this operation ("MessageBoxA", "IDirectDraw7::SetDisplayMode")
+  // fails, once.
+  void FailOnce(const std::string& operation);
+  // The operations traced so far, in order; optionally only those naming `part`.
+  std::vector<std::string> Operations(const std::string& part = "") const;
+  void ClearTrace() { trace.clear(); }
+
+  std::vector<TraceEntry> trace;
+
+  // Window.
+  std::string windowTitle;
+  bool windowCreated = false;
+  bool windowShown = false;
+  bool systemCursorVisible = true;
+  int desktopWidth = 1024;
+  int desktopHeight = 768;
+  std::deque<HostEvent> events;
+  bool focused = true;
+
+  // Display.
+  bool displayModeAvailable = true;
+  bool keepFrames = true;
+  std::vector<std::vector<std::uint16_t>> frames;  // 800 x 600 each, top row first
+
+  // Input. A queued key state is used by one snapshot; after the queue runs dry
+  // `keys` is used.
+  int cursorX = 0;
+  int cursorY = 0;
+  KeyState keys{};
+  std::deque<KeyState> keyFrames;
+
+  // Audio. Loads check that the file exists and starts like a WAV or Ogg file.
+  bool audioOpen = false;
+  std::string playingMusic;  // path of the music playing, empty when silent
+  bool musicLoops = false;
+  int musicStarts = 0;
+  struct EffectPlay {
+    std::string path;
+    float pan;
+  };
+  std::vector<EffectPlay> effectPlays;
+  int liveSounds = 0;
+
+  // Dialogs: recorded and answered at once; the hook runs while the box is up.
+  std::vector<MessageBoxRecord> messageBoxes;
+  std::function<void()> onMessageBox;
+
+  // The clock: each read returns `now` and then moves it on by `tick` ms.
+  std::uint32_t now = 0;
+  std::uint32_t tick = 1;
+
+  // Host.
+  bool Call(std::string_view operation, const void* object) override;
+  void CreateGameWindow(const char* title) override;
+  void ShowGameWindow() override;
+  void DesktopSize(int* width, int* height) override;
+  void SetSystemCursorVisible(bool visible) override;
+  bool PollEvent(HostEvent* event) override;
+  bool HasFocus() override;
+  bool EnterDisplayMode(int width, int height) override;
+  void Present(const std::uint16_t* pixels, int pitch) override;
+  void CursorPosition(int* x, int* y) override;
+  void KeySnapshot(std::uint8_t keys[256]) override;
+  bool OpenAudio() override;
+  void CloseAudio() override;
+  HostSound* LoadMusic(const std::string& path) override;
+  HostSound* LoadEffect(const std::string& path) override;
+  void FreeSound(HostSound* sound) override;
+  void PlayMusic(HostSound* music, bool loopForever) override;
+  void PlayEffect(HostSound* effect, float pan) override;
+  void StopAllSound() override;
+  void ShowMessageBox(const char* text, const char* caption) override;
+  std::uint32_t Milliseconds() override;
+  [[noreturn]] void Exit(int status, bool atOnce) override;
+
+ private:
+  std::map<std::string, int> faults_;
+  HostSound* Load(const std::string& path);
+};
