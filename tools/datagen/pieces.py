@@ -39,16 +39,16 @@ def draw_man(layer, cx, cy, r, side, selected=False, shadow=palette.WALNUT_DARK)
     deep, mid, light = side
     size = layer.size
     k = r / 17.5
-    body_r = r - 0.5 * k if selected else r
+    body_r = r - 1.5 * k if selected else r
 
     paint.paint(layer, paint.ellipse(size, cx + 1.2 * k, cy + 1.8 * k, body_r + 0.6 * k),
                 shadow)
     if selected:
         paint.paint(layer, paint.ring(size, cx, cy, r + 2.5 * k, body_r - 0.5 * k),
                     palette.GOLD_DEEP)
-        gold = paint.vgradient(size, [(0, palette.GOLD_PALE), (0.45, palette.GOLD),
-                                      (1, palette.GOLD_DARK)], cy - r - 1.5, cy + r + 1.5)
-        paint.paint(layer, paint.ring(size, cx, cy, r + 1.9 * k, body_r + 0.1 * k), gold)
+        gold = paint.vgradient(size, [(0, (255, 252, 230)), (0.35, palette.GOLD_LIGHT),
+                                      (1, palette.GOLD)], cy - r - 1.5, cy + r + 1.5)
+        paint.paint(layer, paint.ring(size, cx, cy, r + 1.9 * k, body_r + 0.4 * k), gold)
 
     # The side of the man, then its crown, slightly raised.
     side_fill = paint.vgradient(size, [(0, light), (0.5, mid), (1, deep)], cy - body_r, cy + body_r)
