@@ -3,7 +3,7 @@ so from x = 5 in the picture, inside a 5 px walnut-and-gold frame at left and ri
 
 Men stand on the squares where row + column is odd; those are the dark walnut squares.
 """
-from PIL import Image, ImageChops
+from PIL import Image
 
 from . import noise, palette
 

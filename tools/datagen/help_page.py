@@ -5,7 +5,7 @@ diagrams and the keys at the right, and room at the bottom middle for the Back i
 """
 from PIL import Image
 
-from . import board, noise, paint, palette, pieces
+from . import board, noise, paint, palette, pieces, titles
 from .paint import SANS, SANS_BOLD, SERIF_BOLD
 
 W, H = 642, 540
@@ -80,14 +80,6 @@ def _body(layer, lines, x, baseline, colour=palette.IVORY, name=SANS, px=BODY_PX
     return baseline + len(lines) * LINE
 
 
-def _ornament_rule(layer, cx, y, half):
-    size = layer.size
-    paint.paint(layer, paint.line(size, [(cx - half, y), (cx + half, y)], 1.0), palette.GOLD_DARK)
-    for x, r in ((cx, 4.0), (cx - half, 2.5), (cx + half, 2.5)):
-        paint.paint(layer, paint.diamond(size, x, y, r + 1.2), palette.INK)
-        paint.paint(layer, paint.diamond(size, x, y, r), palette.GOLD)
-
-
 def _arrow(layer, a, b, colour):
     """A straight arrow from a to b with a solid head."""
     size = layer.size
@@ -134,12 +126,8 @@ def make():
     _frame(layer)
 
     title = paint.text(size, "How to play", SERIF_BOLD, 30, W / 2, 44)
-    outline = paint.grow(title, 1.3)
-    paint.paint(layer, paint.shift(paint.blur(outline, 1.2), 1.2, 1.8), palette.INK)
-    paint.paint(layer, outline, palette.INK)
-    paint.paint(layer, title, paint.vgradient(size, [(0, palette.GOLD_PALE), (0.5, palette.GOLD_LIGHT),
-                                                     (1, palette.GOLD)], 30, 58))
-    _ornament_rule(layer, W / 2, 72, 150)
+    titles.gold_letters(layer, title, 30, 58)
+    titles.ornament_rule(layer, W / 2, 72, 150)
 
     y = 108
     for heading, txt in SECTIONS:

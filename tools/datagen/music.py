@@ -28,13 +28,23 @@ def hz(m):
     return 440.0 * 2 ** ((m - 69) / 12)
 
 
-# Each bar: chord root and the chord's notes (bass note first), from the bottom up.
+# Each bar: the bass note, and the chord's notes from the bottom up.
 CHORDS = [
-    ("D2", ["D3", "F#3", "A3"]), ("C#2", ["A2", "E3", "A3", "C#4"]), ("B1", ["B2", "F#3", "B3", "D4"]),
-    ("G1", ["G2", "D3", "G3", "B3"]), ("D2", ["D3", "A3", "D4", "F#4"]), ("G1", ["G2", "D3", "G3", "B3"]),
-    ("E2", ["E3", "B3", "E4", "G4"]), ("A1", ["A2", "E3", "A3", "C#4"]), ("B1", ["B2", "F#3", "B3", "D4"]),
-    ("F#2", ["F#2", "C#3", "F#3", "A3"]), ("G1", ["G2", "D3", "G3", "B3"]), ("D2", ["D3", "A3", "D4", "F#4"]),
-    ("E2", ["E3", "B3", "E4", "G4"]), ("G1", ["G2", "D3", "G3", "B3"]), ("A1", ["A2", "D3", "E3", "A3"]),
+    ("D2", ["D3", "F#3", "A3"]),
+    ("C#2", ["A2", "E3", "A3", "C#4"]),
+    ("B1", ["B2", "F#3", "B3", "D4"]),
+    ("G1", ["G2", "D3", "G3", "B3"]),
+    ("D2", ["D3", "A3", "D4", "F#4"]),
+    ("G1", ["G2", "D3", "G3", "B3"]),
+    ("E2", ["E3", "B3", "E4", "G4"]),
+    ("A1", ["A2", "E3", "A3", "C#4"]),
+    ("B1", ["B2", "F#3", "B3", "D4"]),
+    ("F#2", ["F#2", "C#3", "F#3", "A3"]),
+    ("G1", ["G2", "D3", "G3", "B3"]),
+    ("D2", ["D3", "A3", "D4", "F#4"]),
+    ("E2", ["E3", "B3", "E4", "G4"]),
+    ("G1", ["G2", "D3", "G3", "B3"]),
+    ("A1", ["A2", "D3", "E3", "A3"]),
     ("A1", ["A2", "E3", "A3", "C#4"]),
 ]
 
@@ -57,7 +67,8 @@ ARPEGGIO = [0, 1, 2, 3, 4, 3, 2, 1]
 
 def _release(n, fade):
     """Multipliers that bring the last `fade` samples of a note smoothly to silence."""
-    return [1.0] * (n - fade) + [0.5 + 0.5 * math.cos(math.pi * (i + 1) / fade) for i in range(fade)]
+    tail = [0.5 + 0.5 * math.cos(math.pi * (i + 1) / fade) for i in range(fade)]
+    return [1.0] * (n - fade) + tail
 
 
 _cache = {}
@@ -129,7 +140,8 @@ def bass(m, beats):
             env = min(1.0, t / 0.012) * math.exp(-t / 1.8)
             if t > hold:
                 env *= math.exp(-(t - hold) / 0.08)
-            out.append(env * (math.sin(w * i) + 0.3 * math.sin(2 * w * i) + 0.08 * math.sin(3 * w * i)))
+            tone = math.sin(w * i) + 0.3 * math.sin(2 * w * i) + 0.08 * math.sin(3 * w * i)
+            out.append(env * tone)
         return [a * r for a, r in zip(out, _release(n, int(0.02 * RATE)))]
     return _cached(("bass", m, beats), build)
 
@@ -163,7 +175,7 @@ def at(bar, beat):
 def score():
     """The mix without the bass (left, right), which also feeds the reverb, and the bass."""
     left, right, low = [0.0] * N, [0.0] * N, [0.0] * N
-    for bar, (root, chord) in enumerate(CHORDS):
+    for bar, (low_note, chord) in enumerate(CHORDS):
         notes = [midi(c) for c in chord]
         ladder = sorted(set(notes + [x + 12 for x in notes]))[:5]
         for k, step in enumerate(ARPEGGIO):
@@ -173,8 +185,8 @@ def score():
         for j, m in enumerate(notes[-3:]):
             place(left, right, at(bar, 0), pad(m, 4 * BEAT), 0.018, (-0.6, 0.0, 0.6)[j])
 
-        # Root on the first beat; on the third the fifth when the chord has it, else the octave.
-        r = midi(root)
+        # The bass note on beat one; on beat three its fifth if the chord has it, else its octave.
+        r = midi(low_note)
         second = r + 7 if (r + 7) % 12 in {x % 12 for x in notes} else r + 12
         mix_in(low, at(bar, 0), bass(r, 2), 0.2)
         mix_in(low, at(bar, 2), bass(second, 2), 0.16)

@@ -34,10 +34,6 @@ def canvas(w, h):
     return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
 
 
-def mask_like(img):
-    return Image.new("L", img.size, 0)
-
-
 def paint(dst, mask, fill):
     """Composites `fill` (a colour or an image of dst's size) through `mask` onto dst."""
     box = mask.getbbox()
@@ -196,17 +192,6 @@ def vgradient(size, stops, y0=0, y1=None):
     return col.resize((w, h), Image.NEAREST)
 
 
-def hgradient(size, stops, x0=0, x1=None):
-    w, h = size
-    left, right = s(x0), s(x1) if x1 is not None else w
-    row = Image.new("RGB", (w, 1))
-    px = row.load()
-    for x in range(w):
-        t = min(1.0, max(0.0, (x - left) / max(1, right - left)))
-        px[x, 0] = lerp_stops(stops, t)
-    return row.resize((w, h), Image.NEAREST)
-
-
 def lerp(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
@@ -231,13 +216,6 @@ def finish_keyed(layer, matte):
     keep = small.getchannel("A").point(lambda a: 255 if a >= 128 else 0)
     out = Image.composite(drawn, Image.new("RGB", small.size, palette.KEY), keep)
     return keep_off_key(out)
-
-
-def finish_opaque(layer):
-    small = reduce(layer)
-    if small.mode == "RGBA":
-        small = Image.alpha_composite(Image.new("RGBA", small.size, (0, 0, 0, 255)), small)
-    return keep_off_key(small.convert("RGB"))
 
 
 def keep_off_key(img):

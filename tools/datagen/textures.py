@@ -48,7 +48,3 @@ TABLE = [
     Texture("Tex\\BackWall.Tex", False, backdrop.make, size=(800, 600)),
     Texture("Tex\\Help.Tex", True, help_page.make, fit=_at(79, 30)),
 ]
-
-
-def by_path(path):
-    return next(t for t in TABLE if t.path == path)

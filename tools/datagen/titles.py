@@ -29,6 +29,15 @@ def gold_letters(layer, mask, top, bottom):
     paint.paint(layer, mask, fill)
 
 
+def ornament_rule(layer, cx, y, half):
+    """A level gold rule with a diamond in the middle and at both ends."""
+    size = layer.size
+    paint.paint(layer, paint.line(size, [(cx - half, y), (cx + half, y)], 1.0), palette.GOLD_DARK)
+    for x, r in ((cx, 4.0), (cx - half, 2.5), (cx + half, 2.5)):
+        paint.paint(layer, paint.diamond(size, x, y, r + 1.2), palette.INK)
+        paint.paint(layer, paint.diamond(size, x, y, r), palette.GOLD)
+
+
 def _rule_v(layer, cx, y0, y1):
     size = layer.size
     paint.paint(layer, paint.line(size, [(cx, y0), (cx, y1)], 2.6), palette.INK)
@@ -110,12 +119,7 @@ def banner(name, side, w, plate_w, plate_h, h):
     gold_letters(layer, title, title_y - 14, title_y + 14)
 
     rule_y = title_y + 27
-    half = 92
-    paint.paint(layer, paint.line(size, [(w / 2 - half, rule_y), (w / 2 + half, rule_y)], 1.0),
-                palette.GOLD_DARK)
-    for x, r in ((w / 2, 4.0), (w / 2 - half, 2.5), (w / 2 + half, 2.5)):
-        paint.paint(layer, paint.diamond(size, x, rule_y, r + 1.2), palette.INK)
-        paint.paint(layer, paint.diamond(size, x, rule_y, r), palette.GOLD)
+    ornament_rule(layer, w / 2, rule_y, 92)
 
     hint = paint.text(size, "Click to return to the menu", SANS, 13, w / 2, rule_y + 19)
     paint.paint(layer, hint, palette.IVORY)
