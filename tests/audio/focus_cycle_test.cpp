@@ -1,5 +1,27 @@
 #include "audio/audio_fixture.h"
 
+TEST_F(AudioTest, LosingTheFocusStopsAndLetsGoOfEveryAudioObject) {
+  ASSERT_EQ(SetUpAudio(), 1);
+  game.PlayClickSound(game.clickSound);
+  host.ClearTrace();
+
+  game.ReleaseAll();
+  // The path lets go of its own reference to the 3D buffer last.
+  EXPECT_EQ(host.Operations(),
+            (std::vector<std::string>{"IDirectMusicPerformance8::Stop", "IDirectMusicPerformance8::CloseDown",
+                                      "IDirectSound3DBuffer::Release", "IDirectMusicAudioPath8::Release",
+                                      "IDirectSound3DBuffer::Release", "IDirectMusicSegment8::Release",
+                                      "IDirectMusicSegment8::Release", "IDirectMusicLoader8::Release",
+                                      "IDirectMusicPerformance8::Release"}));
+  EXPECT_EQ(host.playingMusic, "");
+  EXPECT_FALSE(host.audioOpen);
+  EXPECT_EQ(host.liveSounds, 0);
+  EXPECT_EQ(LiveMusicObjects::Now(), before);
+  host.ClearTrace();
+  game.ReleaseAll();
+  EXPECT_TRUE(host.trace.empty());
+}
+
 // Every loss of the focus releases all audio and every regain makes it anew:
 // a thousand of them leave the same objects alive as one.
 TEST_F(AudioTest, AThousandFocusLossesAndRegainsLeaveOneSetOfObjects) {

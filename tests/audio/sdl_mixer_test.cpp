@@ -184,3 +184,41 @@ TEST(SdlMixerAudio, TheMusicLoopsAndTheClickComesFromThePointersSide) {
       (musicEnd - musicFirst) * 10, music.leftRms, music.rightRms, music.leftPeak1k, music.rightPeak1k,
       left.leftRms, left.rightRms, right.leftRms, right.rightRms);
 }
+
+// With no device to be had the mixer runs on the dummy driver: the game is
+// silent, yet a missing or broken music file is still found out.
+TEST(SdlMixerAudio, WithoutADeviceTheGameIsSilentButStillChecksItsFiles) {
+  const std::string tone = ToneWav(400, 100, 8000);
+  struct Case {
+    const char* what;
+    std::string music, click;  // empty: no file
+    HRESULT musicResult, clickResult;
+  } cases[] = {
+      {"both files", tone, tone, S_OK, 1},
+      {"no music file", "", tone, DMUS_E_LOADER_FAILEDOPEN, 0},
+      {"a text file", "not a sound at all", tone, DMUS_E_LOADER_FAILEDOPEN, 0},
+      {"a cut-off sound file", tone.substr(0, 30), tone, DMUS_E_LOADER_FAILEDOPEN, 0},
+      {"no click file", tone, "", S_OK, DMUS_E_LOADER_FAILEDOPEN},
+  };
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  PointerHost sdl;
+  SetHost(&sdl);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    if (!c.music.empty()) dir.Write("Sound/BkGnd.mus", c.music);
+    if (!c.click.empty()) dir.Write("Sound/Button.aud", c.click);
+    WorkingDir cwd(dir.path());
+    Game game;
+    EXPECT_EQ(game.InitMusic(), c.musicResult);
+    if (c.musicResult == S_OK) {
+      EXPECT_EQ(game.InitSound(L"Sound\\Button.aud", game.clickSound), c.clickResult);
+    }
+    game.PlayClickSound(game.clickSound);
+    game.MusicOff();
+    game.MusicOn();
+    // After a failure the music segment outlives the closed device until here.
+    game.ReleaseAll();
+  }
+  SetHost(nullptr);
+}

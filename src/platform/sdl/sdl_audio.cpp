@@ -33,14 +33,18 @@ bool OpenMixerOn(const char* driver) {
   const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (subsystem && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
-  SDL_Log("tarnello: no audio on %s: %s", driver ? driver : "the default device", SDL_GetError());
   if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
 bool EnsureMixer() {
   if (g_mixerOpen) return true;
-  g_mixerOpen = OpenMixerOn(nullptr) || OpenMixerOn("dummy");
+  g_mixerOpen = OpenMixerOn(nullptr);
+  if (!g_mixerOpen) {
+    SDL_Log("tarnello: no audio device (%s): the game runs silent", SDL_GetError());
+    g_mixerOpen = OpenMixerOn("dummy");
+    if (!g_mixerOpen) SDL_Log("tarnello: no mixer either (%s)", SDL_GetError());
+  }
   if (g_mixerOpen) Mix_ReserveChannels(kEffectChannel + 1);
   return g_mixerOpen;
 }
