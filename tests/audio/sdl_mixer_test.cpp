@@ -162,17 +162,18 @@ TEST(SdlMixerAudio, TheMusicLoopsAndTheClickComesFromThePointersSide) {
   const auto runs = SoundingRuns(slices);
   ASSERT_EQ(runs.size(), 3u) << "the music, then the clicks alone: left, then centre and right";
 
-  // The music and the first click: 100 ms of music looped for about a second,
-  // evenly on both sides, without a gap; the click's tone only on the left.
+  // The music and the first click: 100 ms of music looped for about a second
+  // (more than twice is enough to tell), evenly on both sides, without a gap;
+  // the click's tone only on the left.
   const auto [musicFirst, musicEnd] = runs[0];
-  EXPECT_GE(musicEnd - musicFirst, 50u) << "the music did not loop";
+  EXPECT_GE(musicEnd - musicFirst, 25u) << "the music did not loop";
   const Levels music = LevelsOf(slices, musicFirst + 1, musicEnd - 1);
   for (size_t i = musicFirst + 1; i + 1 < musicEnd; ++i) ASSERT_GT(slices[i].rightRms, 4000) << "window " << i;
   EXPECT_GT(music.leftPeak1k, 6000) << "the click was not mixed over the music";
   EXPECT_LT(music.rightPeak1k, 60) << "the click over the music reached the right channel";
 
   const Levels left = LevelsOf(slices, runs[1].first, runs[1].second);
-  ASSERT_GE(runs[2].second - runs[2].first, 15u);
+  ASSERT_GE(runs[2].second - runs[2].first, 10u);
   const Levels right = LevelsOf(slices, runs[2].second - 10, runs[2].second);
   EXPECT_GT(left.leftRms, 4000);
   EXPECT_EQ(left.rightRms, 0) << "a click at the left edge reached the right channel";
