@@ -2,6 +2,7 @@
 // display has no palette, so the indexed formats use fixed colour tables; the
 // 24-bit format widens RGB565 by bit replication, so white stays white.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,14 +59,31 @@ unsigned ColorIndex(std::uint16_t p, unsigned bitCount) {
   return bitCount == 4 ? Nearest(p, kStandard16, 16) : Nearest(p, kBlackWhite, 2);
 }
 
+// Every RGB565 value widened to blue, green, red: one look-up per pixel.
+struct Bgr {
+  BYTE b, g, r;
+};
+const std::array<Bgr, 65536>& WideColors() {
+  static const std::array<Bgr, 65536> table = [] {
+    std::array<Bgr, 65536> t{};
+    for (unsigned p = 0; p < t.size(); ++p) {
+      const auto v = static_cast<std::uint16_t>(p);
+      t[p] = Bgr{Blue8(v), Green8(v), Red8(v)};
+    }
+    return t;
+  }();
+  return table;
+}
+
 // One row; `out` holds `stride` bytes, the padding at its end becomes zero.
 void ConvertRow(const std::uint16_t* row, int width, unsigned bitCount, BYTE* out, size_t stride) {
   if (bitCount == 24) {
+    const Bgr* wide = WideColors().data();
     for (int x = 0; x < width; ++x) {
-      const std::uint16_t p = row[x];
-      out[0] = Blue8(p);
-      out[1] = Green8(p);
-      out[2] = Red8(p);
+      const Bgr& c = wide[row[x]];
+      out[0] = c.b;
+      out[1] = c.g;
+      out[2] = c.r;
       out += 3;
     }
     std::memset(out, 0, stride - static_cast<size_t>(width) * 3);
