@@ -50,6 +50,7 @@ int GetObjectA(HANDLE object, int size, void* out) {
 BOOL DeleteObject(HGDIOBJ object) {
   host().Call("DeleteObject", object);
   if (!object) return FALSE;
+  if (object == StockBitmap()) return TRUE;
   delete object;
   return TRUE;
 }
