@@ -72,7 +72,7 @@ HRESULT IDirectDraw7::CreatePrimary(const DDSURFACEDESC2& desc, IDirectDrawSurfa
   try {
     front = new IDirectDrawSurface7(kScreenWidth, kScreenHeight);
   } catch (...) {
-    back->Release();
+    back->DropReference();
     throw;
   }
   front->primary_ = true;

@@ -12,7 +12,7 @@ IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
 IDirectDrawSurface7::~IDirectDrawSurface7() {
   // A device context not handed back dies with the memory it draws into.
   delete dc_;
-  if (backBuffer_) backBuffer_->Release();
+  if (backBuffer_) backBuffer_->DropReference();
 }
 
 IDirectDraw7::IDirectDraw7() : Unknown("IDirectDraw7") {}

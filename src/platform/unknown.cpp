@@ -20,6 +20,10 @@ ULONG Unknown::AddRef() { return ++refs_; }
 
 ULONG Unknown::Release() {
   Trace("Release");
+  return DropReference();
+}
+
+ULONG Unknown::DropReference() {
   const ULONG left = --refs_;
   if (left == 0) delete this;
   return left;
