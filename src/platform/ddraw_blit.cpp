@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
-#include "platform/pixel_rows.h"
+#include "platform/pixel_blits.h"
 
 namespace {
 
@@ -36,12 +36,13 @@ HRESULT IDirectDrawSurface7::Blt(RECT* dstRect, IDirectDrawSurface7* src, RECT* 
   if (Busy()) return DDERR_SURFACEBUSY;
   const auto color = static_cast<std::uint16_t>(fx->dwFillColor);
   const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  std::uint16_t* to = pixels_.data() + static_cast<size_t>(area.top) * width_ + area.left;
+  // The whole surface is one long row.
   if (width == width_) {
-    FillRow(pixels_.data() + static_cast<size_t>(area.top) * width_, width * (area.bottom - area.top), color);
-    return DD_OK;
-  }
-  for (int y = area.top; y < area.bottom; ++y) {
-    FillRow(pixels_.data() + static_cast<size_t>(y) * width_ + area.left, width, color);
+    FillPixels(to, width * height, width * height, 1, color);
+  } else {
+    FillPixels(to, width_, width, height, color);
   }
   return DD_OK;
 }
@@ -68,21 +69,15 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
   std::vector<std::uint16_t> copy;
   if (src == this) {
     copy.resize(static_cast<size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-      CopyRow(copy.data() + static_cast<size_t>(row) * width, from + static_cast<size_t>(row) * fromPitch, width);
-    }
+    CopyPixels(copy.data(), width, from, fromPitch, width, height);
     from = copy.data();
     fromPitch = width;
   }
   std::uint16_t* to = pixels_.data() + static_cast<size_t>(y) * width_ + x;
-  for (int row = 0; row < height; ++row) {
-    std::uint16_t* d = to + static_cast<size_t>(row) * width_;
-    const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
-    if (keyed) {
-      CopyKeyedRow(d, s, width, src->key_);
-    } else {
-      CopyRow(d, s, width);
-    }
+  if (keyed) {
+    CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
+  } else {
+    CopyPixels(to, width_, from, fromPitch, width, height);
   }
   return DD_OK;
 }
