@@ -43,10 +43,12 @@ void PrintSummary(const std::map<std::string, double>& m, const std::string& sou
     const std::string g = "blit/" + s + "/";
     const double key = at(g + "ours_keyed"), opq = at(g + "ours_opaque"), sdlKey = at(g + "sdl_keyed"),
                  sdlRle = at(g + "sdl_keyed_rle"), sdlOpq = at(g + "sdl_opaque"), mem = at(g + "memcpy_rows");
+    if (key == 0 || opq == 0 || sdlKey == 0 || sdlRle == 0 || sdlOpq == 0 || mem == 0) continue;  // filtered out
     std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f | %12.2f %12.2f %13.2f %13.2f\n", s.c_str(), key, opq,
                 sdlKey, sdlRle, sdlOpq, mem, key / std::min(sdlKey, sdlRle), key / mem, opq / sdlOpq, opq / mem);
   }
   const double ours = at("compose/ours"), bound = at("compose/memcpy_bound");
+  if (ours == 0 || bound == 0) return;
   std::printf("\nplay frame: ours %.1f us, memcpy bound %.1f us, ratio %.2f\n", ours / 1000, bound / 1000,
               ours / bound);
 }
