@@ -29,7 +29,7 @@ HRESULT IDirectDrawSurface7::Blt(RECT* dstRect, IDirectDrawSurface7* src, RECT* 
                                  DDBLTFX* fx) {
   if (!Trace("Blt")) return DDERR_GENERIC;
   // Only fills: the game copies pictures with BltFast.
-  if (flags & ~(DDBLT_COLORFILL | DDBLT_WAIT) || !(flags & DDBLT_COLORFILL)) return DDERR_UNSUPPORTED;
+  if ((flags & ~(DDBLT_COLORFILL | DDBLT_WAIT)) != 0 || (flags & DDBLT_COLORFILL) == 0) return DDERR_UNSUPPORTED;
   if (!fx || fx->dwSize != sizeof(DDBLTFX) || src || srcRect) return DDERR_INVALIDPARAMS;
   RECT area;
   if (!AreaOf(*this, dstRect, &area)) return DDERR_INVALIDRECT;
@@ -38,7 +38,7 @@ HRESULT IDirectDrawSurface7::Blt(RECT* dstRect, IDirectDrawSurface7* src, RECT* 
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   std::uint16_t* to = pixels_.data() + static_cast<size_t>(area.top) * width_ + area.left;
-  // The whole surface is one long row.
+  // Rows as wide as the surface follow each other in memory: one long row.
   if (width == width_) {
     FillPixels(to, width * height, width * height, 1, color);
   } else {
