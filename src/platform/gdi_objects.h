@@ -30,6 +30,9 @@ struct Bitmap : GdiObject {
   Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
 };
 
+// The bitmap a new memory context holds; DeleteObject leaves it alone.
+Bitmap* StockBitmap();
+
 struct Palette : GdiObject {
   std::vector<PALETTEENTRY> entries;
 };
