@@ -17,6 +17,15 @@ constexpr HRESULT DDERR_INVALIDMODE = static_cast<HRESULT>(0x88760078u);
 constexpr HRESULT DDERR_NOTFOUND = static_cast<HRESULT>(0x887600FFu);
 constexpr HRESULT DDERR_NOCOLORKEY = static_cast<HRESULT>(0x887600D7u);
 constexpr HRESULT DDERR_DCALREADYCREATED = static_cast<HRESULT>(0x8876026Cu);
+constexpr HRESULT DDERR_UNSUPPORTED = E_NOTIMPL;
+constexpr HRESULT DDERR_OUTOFMEMORY = E_OUTOFMEMORY;
+constexpr HRESULT DDERR_INVALIDCAPS = static_cast<HRESULT>(0x88760064u);
+constexpr HRESULT DDERR_INVALIDOBJECT = static_cast<HRESULT>(0x88760082u);
+constexpr HRESULT DDERR_NOEXCLUSIVEMODE = static_cast<HRESULT>(0x887600E1u);
+constexpr HRESULT DDERR_NOCOOPERATIVELEVELSET = static_cast<HRESULT>(0x887600D4u);
+constexpr HRESULT DDERR_NOTFLIPPABLE = static_cast<HRESULT>(0x88760154u);
+constexpr HRESULT DDERR_NOTLOCKED = static_cast<HRESULT>(0x88760248u);
+constexpr HRESULT DDERR_SURFACEBUSY = static_cast<HRESULT>(0x887601AEu);
 
 constexpr DWORD DDSCL_FULLSCREEN = 0x01;
 constexpr DWORD DDSCL_ALLOWREBOOT = 0x02;
@@ -26,7 +35,12 @@ constexpr DWORD DDSCL_ALLOWMODEX = 0x40;
 constexpr DWORD DDSD_CAPS = 0x1;
 constexpr DWORD DDSD_HEIGHT = 0x2;
 constexpr DWORD DDSD_WIDTH = 0x4;
+constexpr DWORD DDSD_PITCH = 0x8;
 constexpr DWORD DDSD_BACKBUFFERCOUNT = 0x20;
+constexpr DWORD DDSD_LPSURFACE = 0x800;
+constexpr DWORD DDSD_PIXELFORMAT = 0x1000;
+
+constexpr DWORD DDPF_RGB = 0x40;
 
 constexpr DWORD DDSCAPS_BACKBUFFER = 0x4;
 constexpr DWORD DDSCAPS_COMPLEX = 0x8;
@@ -35,6 +49,7 @@ constexpr DWORD DDSCAPS_OFFSCREENPLAIN = 0x40;
 constexpr DWORD DDSCAPS_PRIMARYSURFACE = 0x200;
 
 constexpr DWORD DDBLT_COLORFILL = 0x400;
+constexpr DWORD DDBLT_WAIT = 0x01000000;
 constexpr DWORD DDBLTFAST_NOCOLORKEY = 0x0;
 constexpr DWORD DDBLTFAST_SRCCOLORKEY = 0x1;
 constexpr DWORD DDBLTFAST_WAIT = 0x10;
@@ -108,7 +123,7 @@ class IDirectDrawSurface7 : public Unknown {
   HRESULT Unlock(RECT* rect);
   HRESULT SetColorKey(DWORD flags, DDCOLORKEY* key);
 
-  // For the layer and for tests: the pixels, top row first.
+  // For the layer and for tests: the pixels, top row first, no padding.
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::uint16_t* Pixels() { return pixels_.data(); }
@@ -122,6 +137,10 @@ class IDirectDrawSurface7 : public Unknown {
 
  private:
   friend class IDirectDraw7;
+  // Drawing into or flipping memory that a DC or a lock hands out would pull it
+  // from under its user.
+  bool Busy() const { return dc_ != nullptr || locked_; }
+
   int width_;
   int height_;
   std::vector<std::uint16_t> pixels_;
@@ -129,7 +148,7 @@ class IDirectDrawSurface7 : public Unknown {
   std::uint16_t key_ = 0;
   HDC dc_ = nullptr;
   bool locked_ = false;
-  // The flipping chain: the primary surface knows its back buffer.
+  // The flipping chain: the primary surface holds a reference to its back buffer.
   IDirectDrawSurface7* backBuffer_ = nullptr;
   bool primary_ = false;
 };
@@ -145,6 +164,9 @@ class IDirectDraw7 : public Unknown {
   ~IDirectDraw7() override = default;
 
  private:
+  HRESULT CreatePrimary(const DDSURFACEDESC2& desc, IDirectDrawSurface7** surface);
+  HRESULT CreateOffscreen(const DDSURFACEDESC2& desc, IDirectDrawSurface7** surface);
+
   bool exclusive_ = false;
   bool modeSet_ = false;
 };

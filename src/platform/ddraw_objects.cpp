@@ -1,6 +1,7 @@
 // Construction and destruction of the display objects. Their operations live in
 // the files named after them.
 #include "platform/ddraw.h"
+#include "platform/gdi_objects.h"
 
 IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
     : Unknown("IDirectDrawSurface7"),
@@ -9,7 +10,9 @@ IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
       pixels_(static_cast<size_t>(width) * height, 0) {}
 
 IDirectDrawSurface7::~IDirectDrawSurface7() {
-  if (backBuffer_) backBuffer_->Release();
+  // A device context not handed back dies with the memory it draws into.
+  delete dc_;
+  if (backBuffer_) backBuffer_->DropReference();
 }
 
 IDirectDraw7::IDirectDraw7() : Unknown("IDirectDraw7") {}

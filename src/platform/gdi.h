@@ -78,6 +78,7 @@ constexpr DWORD BI_RGB = 0;
 constexpr DWORD BI_RLE8 = 1;
 constexpr DWORD BI_RLE4 = 2;
 constexpr UINT DIB_RGB_COLORS = 0;
+constexpr UINT GDI_ERROR = 0xFFFFFFFFu;
 
 struct PALETTEENTRY {
   BYTE peRed, peGreen, peBlue, peFlags;
@@ -101,17 +102,29 @@ HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* mode);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// A bitmap or palette handle is a GDI object handle too; these let code that
+// sees only the handles pass them where an object handle is asked for.
+HGDIOBJ SelectObject(HDC dc, HBITMAP bitmap);
+BOOL DeleteObject(HBITMAP bitmap);
+BOOL DeleteObject(HPALETTE palette);
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 COLORREF GetPixel(HDC dc, int x, int y);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 
-// Palettes.
+// Palettes. This display has none: the system palette cannot be read (its
+// entries are left as they are, result 0) and realizing maps nothing.
+// SelectPalette gives the palette selected before; null stands for the
+// display's default palette.
 UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, PALETTEENTRY* entries);
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC dc);
 
-// Device-independent bitmaps: 1, 4, 8 and 24 bits per pixel, bottom-up rows
-// padded to 4 bytes. With bits null only the header is filled in.
+// Device-independent bitmaps: 1, 4, 8 and 24 bits per pixel, BI_RGB, bottom-up
+// rows padded to 4 bytes (top-down for a negative height). 1, 4 and 8 bits come
+// with a fixed colour table, written behind the header: black and white, the 16
+// standard colours, or 3-3-2 levels of red, green and blue. With bits null only
+// the header's image size and the colour table are filled in. The result is the
+// number of lines given; 0 on failure.
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT startLine, UINT lines, void* bits, BITMAPINFO* info,
               UINT usage);

@@ -29,7 +29,8 @@ HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
   }
   SDL_UnlockSurface(rgb);
   SDL_FreeSurface(rgb);
-  return bitmap;
+  // A handle always points at the GdiObject, whatever the object's type.
+  return static_cast<GdiObject*>(bitmap);
 }
 
 int GetObjectA(HANDLE object, int size, void* out) {
@@ -49,6 +50,7 @@ int GetObjectA(HANDLE object, int size, void* out) {
 BOOL DeleteObject(HGDIOBJ object) {
   host().Call("DeleteObject", object);
   if (!object) return FALSE;
+  if (object == StockBitmap()) return TRUE;
   delete object;
   return TRUE;
 }

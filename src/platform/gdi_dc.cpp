@@ -8,14 +8,13 @@
 #include "platform/rgb565.h"
 #include "platform/screen.h"
 
-namespace {
-
-// A memory context starts with a 1 x 1 bitmap of its own selected, as the real one.
-struct StockBitmap : Bitmap {
-  StockBitmap() : Bitmap(1, 1) {}
-};
-
-}  // namespace
+// A memory context starts with the 1 x 1 stock bitmap selected, as the real one.
+// It is shared and never deleted, so a context whose bitmap was swapped and
+// never swapped back leaks nothing.
+Bitmap* StockBitmap() {
+  static Bitmap stock(1, 1);
+  return &stock;
+}
 
 PixelView ViewOf(HDC dc) {
   if (!dc) return {};
@@ -48,15 +47,14 @@ HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
 HDC CreateCompatibleDC(HDC) {
   if (!host().Call("CreateCompatibleDC")) return nullptr;
   auto* dc = new DeviceContext;
-  dc->selectedBitmap = new StockBitmap;
+  dc->selectedBitmap = StockBitmap();
   return dc;
 }
 
 BOOL DeleteDC(HDC dc) {
   host().Call("DeleteDC", dc);
   if (!dc) return FALSE;
-  // The stock bitmap belongs to the context; a bitmap selected by the caller does not.
-  if (dynamic_cast<StockBitmap*>(dc->selectedBitmap)) delete dc->selectedBitmap;
+  // A bitmap selected by the caller stays the caller's.
   delete dc;
   return TRUE;
 }

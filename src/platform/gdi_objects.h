@@ -7,8 +7,19 @@
 
 #include "platform/gdi.h"
 
+// Counts the live objects of one kind, for leak checks in tests.
+template <class Kind>
+struct LiveCounter {
+  LiveCounter() { ++count; }
+  LiveCounter(const LiveCounter&) { ++count; }
+  LiveCounter& operator=(const LiveCounter&) = default;
+  ~LiveCounter() { --count; }
+  inline static int count = 0;
+};
+
 struct GdiObject {
   virtual ~GdiObject() = default;
+  LiveCounter<GdiObject> live;
 };
 
 // A display-compatible bitmap: RGB565, top row first, no padding.
@@ -18,6 +29,9 @@ struct Bitmap : GdiObject {
   std::vector<std::uint16_t> pixels;
   Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
 };
+
+// The bitmap a new memory context holds; DeleteObject leaves it alone.
+Bitmap* StockBitmap();
 
 struct Palette : GdiObject {
   std::vector<PALETTEENTRY> entries;
@@ -38,7 +52,11 @@ struct DeviceContext {
   HGDIOBJ selectedBitmap = nullptr;  // memory contexts: the bitmap drawn into
   HPALETTE selectedPalette = nullptr;
   PixelView surface;  // surface contexts: the locked surface memory
+  LiveCounter<DeviceContext> live;
 };
+
+inline int LiveGdiObjects() { return LiveCounter<GdiObject>::count; }
+inline int LiveDeviceContexts() { return LiveCounter<DeviceContext>::count; }
 
 // The pixels a device context stands for right now; empty if there are none.
 PixelView ViewOf(HDC dc);

@@ -46,16 +46,20 @@ class Host {
   virtual void CursorPosition(int* x, int* y) = 0;
   virtual void KeySnapshot(std::uint8_t keys[256]) = 0;
 
-  // Audio. Loading reads and decodes the file whether or not a device is open;
-  // it returns null for a missing or undecodable file.
+  // Audio. OpenAudio is false when no device could be had at all; the game then
+  // runs silent. Loading reads and decodes the file whether or not a device is
+  // open; it returns null for a missing or undecodable file. A loaded sound can
+  // be played as the music or as an effect.
   virtual bool OpenAudio() = 0;
   virtual void CloseAudio() = 0;
-  virtual HostSound* LoadMusic(const std::string& path) = 0;
-  virtual HostSound* LoadEffect(const std::string& path) = 0;
+  virtual HostSound* LoadSound(const std::string& path) = 0;
   virtual void FreeSound(HostSound* sound) = 0;
+  // Starts the music from its beginning, in place of any music playing.
   virtual void PlayMusic(HostSound* music, bool loopForever) = 0;
-  // Plays an effect over the music and pans it: -1 fully left, +1 fully right.
+  // Plays an effect over the music and pans it: -1 fully left, +1 fully right,
+  // full volume on the side it leans to.
   virtual void PlayEffect(HostSound* effect, float pan) = 0;
+  // Halts the music and every effect at once.
   virtual void StopAllSound() = 0;
 
   // Dialogs, clock, process.

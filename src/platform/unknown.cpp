@@ -1,5 +1,6 @@
 #include "platform/unknown.h"
 
+#include <cstring>
 #include <map>
 
 #include "platform/host.h"
@@ -19,6 +20,10 @@ ULONG Unknown::AddRef() { return ++refs_; }
 
 ULONG Unknown::Release() {
   Trace("Release");
+  return DropReference();
+}
+
+ULONG Unknown::DropReference() {
   const ULONG left = --refs_;
   if (left == 0) delete this;
   return left;
@@ -30,8 +35,13 @@ int Unknown::LiveCount(const std::string& interfaceName) {
 }
 
 bool Unknown::Trace(const char* method) const {
-  std::string op = name_;
-  op += "::";
-  op += method;
-  return host().Call(op, this);
+  // Blits trace themselves many times a frame: build the name without the heap.
+  char op[128];
+  const size_t nameLength = std::strlen(name_);
+  const size_t methodLength = std::strlen(method);
+  if (nameLength + 2 + methodLength > sizeof op) return host().Call(std::string(name_) + "::" + method, this);
+  std::memcpy(op, name_, nameLength);
+  std::memcpy(op + nameLength, "::", 2);
+  std::memcpy(op + nameLength + 2, method, methodLength);
+  return host().Call(std::string_view(op, nameLength + 2 + methodLength), this);
 }

@@ -27,6 +27,10 @@ class Unknown {
   // Reports "Interface::method" to the host; false when a fault was injected.
   bool Trace(const char* method) const;
 
+  // Release without a trace: for references that one object of the layer holds
+  // on another, which the game never sees.
+  ULONG DropReference();
+
  private:
   const char* name_;
   ULONG refs_ = 1;

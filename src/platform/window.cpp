@@ -22,6 +22,7 @@ struct WindowSystem {
   std::deque<MSG> queue;
   bool quitPosted = false;
   int quitCode = 0;
+  unsigned focusLosses = 0;
 };
 
 WindowSystem& Sys() {
@@ -55,6 +56,7 @@ void PumpHostEvents() {
       case HostEvent::FocusLost:
         if (w->focused) {
           w->focused = false;
+          ++Sys().focusLosses;
           Post(WM_KILLFOCUS);
         }
         break;
@@ -178,9 +180,12 @@ void SendFocusLossToGameWindow() {
   Window* w = Sys().game;
   if (w && !w->destroyed && w->focused) {
     w->focused = false;
+    ++Sys().focusLosses;
     Send(w, WM_KILLFOCUS);
   }
 }
+
+unsigned GameWindowFocusLosses() { return Sys().focusLosses; }
 
 void ResetWindowSystem() {
   delete Sys().game;

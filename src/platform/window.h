@@ -80,5 +80,9 @@ void CoUninitialize();
 // procedure receives WM_KILLFOCUS at once, if the window has the focus.
 void SendFocusLossToGameWindow();
 
+// How many times the game window has lost the focus. A foreground input device
+// compares it to notice a loss that happened while nobody read the device.
+unsigned GameWindowFocusLosses();
+
 // Forgets the window, its class and queued messages (between scripted runs).
 void ResetWindowSystem();

@@ -95,14 +95,14 @@ void TestHost::KeySnapshot(std::uint8_t out[256]) {
   if (!keyFrames.empty()) keyFrames.pop_front();
 }
 
-bool TestHost::OpenAudio() { return audioOpen = true; }
+bool TestHost::OpenAudio() { return audioOpen = audioDeviceAvailable; }
 
 void TestHost::CloseAudio() {
   StopAllSound();
   audioOpen = false;
 }
 
-HostSound* TestHost::Load(const std::string& path) {
+HostSound* TestHost::LoadSound(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   char head[4] = {};
   if (!in.read(head, 4)) return nullptr;
@@ -110,8 +110,6 @@ HostSound* TestHost::Load(const std::string& path) {
   return new TestSound(path, &liveSounds);
 }
 
-HostSound* TestHost::LoadMusic(const std::string& path) { return Load(path); }
-HostSound* TestHost::LoadEffect(const std::string& path) { return Load(path); }
 void TestHost::FreeSound(HostSound* sound) { delete sound; }
 
 void TestHost::PlayMusic(HostSound* music, bool loopForever) {

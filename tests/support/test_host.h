@@ -75,6 +75,7 @@ class TestHost : public Host {
   std::deque<KeyState> keyFrames;
 
   // Audio. Loads check that the file exists and starts like a WAV or Ogg file.
+  bool audioDeviceAvailable = true;
   bool audioOpen = false;
   std::string playingMusic;  // path of the music playing, empty when silent
   bool musicLoops = false;
@@ -108,8 +109,7 @@ class TestHost : public Host {
   void KeySnapshot(std::uint8_t keys[256]) override;
   bool OpenAudio() override;
   void CloseAudio() override;
-  HostSound* LoadMusic(const std::string& path) override;
-  HostSound* LoadEffect(const std::string& path) override;
+  HostSound* LoadSound(const std::string& path) override;
   void FreeSound(HostSound* sound) override;
   void PlayMusic(HostSound* music, bool loopForever) override;
   void PlayEffect(HostSound* effect, float pan) override;
@@ -120,5 +120,4 @@ class TestHost : public Host {
 
  private:
   std::map<std::string, int> faults_;
-  HostSound* Load(const std::string& path);
 };

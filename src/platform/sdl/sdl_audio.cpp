@@ -1,11 +1,118 @@
-// The SDL host's audio device. Silent until the audio stand-in is built.
+// The SDL host's audio device, on SDL2_mixer. The music is a Mix_Music; an
+// effect is a chunk on the one channel kept for it. The mixer always runs in
+// one format (SDL converts for the device), so sounds stay valid when the
+// device is closed and opened again. Without a real device the mixer runs on
+// SDL's dummy driver: loading and playing work the same, silently.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/sdl_host.h"
 
-bool SdlHost::OpenAudio() { return false; }
-void SdlHost::CloseAudio() {}
-HostSound* SdlHost::LoadMusic(const std::string&) { return nullptr; }
-HostSound* SdlHost::LoadEffect(const std::string&) { return nullptr; }
-void SdlHost::FreeSound(HostSound*) {}
-void SdlHost::PlayMusic(HostSound*, bool) {}
-void SdlHost::PlayEffect(HostSound*, float) {}
-void SdlHost::StopAllSound() {}
+namespace {
+constexpr int kEffectChannel = 0;
+
+struct SdlSound : HostSound {
+  std::string path;
+  Mix_Music* music = nullptr;
+  Mix_Chunk* chunk = nullptr;  // decoded when it first plays as an effect
+
+  ~SdlSound() override {
+    if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
+  }
+};
+
+bool g_mixerOpen = false;
+
+// Opens the mixer on `driver`, or on SDL's choice when it is null.
+bool OpenMixerOn(const char* driver) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (subsystem && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
+  if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+bool EnsureMixer() {
+  if (g_mixerOpen) return true;
+  g_mixerOpen = OpenMixerOn(nullptr);
+  if (!g_mixerOpen) {
+    SDL_Log("tarnello: no audio device (%s): the game runs silent", SDL_GetError());
+    g_mixerOpen = OpenMixerOn("dummy");
+    if (!g_mixerOpen) SDL_Log("tarnello: no mixer either (%s)", SDL_GetError());
+  }
+  if (g_mixerOpen) Mix_ReserveChannels(kEffectChannel + 1);
+  return g_mixerOpen;
+}
+
+// The pan as channel volumes: the side the sound leans to stays at full volume,
+// the other falls in proportion.
+Uint8 SideVolume(float towardsSide) {
+  return static_cast<Uint8>(std::lround(255 * std::clamp(1 + towardsSide, 0.0f, 1.0f)));
+}
+}  // namespace
+
+bool SdlHost::OpenAudio() { return EnsureMixer(); }
+
+void SdlHost::CloseAudio() {
+  if (!g_mixerOpen) return;
+  StopAllSound();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_mixerOpen = false;
+}
+
+HostSound* SdlHost::LoadSound(const std::string& path) {
+  auto* sound = new SdlSound;
+  sound->path = path;
+  if (EnsureMixer()) {
+    sound->music = Mix_LoadMUS(path.c_str());
+    if (!sound->music) SDL_Log("tarnello: cannot load %s: %s", path.c_str(), Mix_GetError());
+  } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    // No mixer even on the dummy driver: the file can only be found, not decoded.
+    SDL_RWclose(file);
+    return sound;
+  }
+  if (!sound->music) {
+    delete sound;
+    return nullptr;
+  }
+  return sound;
+}
+
+void SdlHost::FreeSound(HostSound* sound) { delete sound; }
+
+void SdlHost::PlayMusic(HostSound* music, bool loopForever) {
+  auto* sound = static_cast<SdlSound*>(music);
+  if (!g_mixerOpen || !sound || !sound->music) return;
+  Mix_PlayMusic(sound->music, loopForever ? -1 : 0);
+}
+
+void SdlHost::PlayEffect(HostSound* effect, float pan) {
+  auto* sound = static_cast<SdlSound*>(effect);
+  if (!g_mixerOpen || !sound) return;
+  if (!sound->chunk) sound->chunk = Mix_LoadWAV(sound->path.c_str());
+  if (!sound->chunk) {
+    SDL_Log("tarnello: cannot decode %s: %s", sound->path.c_str(), Mix_GetError());
+    return;
+  }
+  if (std::isnan(pan)) pan = 0;
+  // A channel's effects vanish when it starts anew, so the pan is set after the
+  // start; the channel stays silent until then, or the mixer could play the
+  // first moment of the effect unpanned.
+  Mix_Volume(kEffectChannel, 0);
+  if (Mix_PlayChannel(kEffectChannel, sound->chunk, 0) >= 0) {
+    Mix_SetPanning(kEffectChannel, SideVolume(-pan), SideVolume(pan));
+  }
+  Mix_Volume(kEffectChannel, MIX_MAX_VOLUME);
+}
+
+void SdlHost::StopAllSound() {
+  if (!g_mixerOpen) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+}

@@ -26,8 +26,7 @@ class SdlHost : public Host {
 
   bool OpenAudio() override;
   void CloseAudio() override;
-  HostSound* LoadMusic(const std::string& path) override;
-  HostSound* LoadEffect(const std::string& path) override;
+  HostSound* LoadSound(const std::string& path) override;
   void FreeSound(HostSound* sound) override;
   void PlayMusic(HostSound* music, bool loopForever) override;
   void PlayEffect(HostSound* effect, float pan) override;
