@@ -1,5 +1,5 @@
-// The working directory of a scripted game: pictures, sounds and a level file
-// in a scratch folder.
+// The working directory of a scripted game: the game's pictures and sounds,
+// and a level file of the test's own, in a scratch folder.
 #pragma once
 
 #include <string>

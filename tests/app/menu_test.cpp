@@ -113,7 +113,8 @@ TEST(MainMenu, OptionsAndHelpLeadBackToTheMenu) {
       EXPECT_NE(Mismatches(run.frame(), g, g.texEmblem, 25, 98), 0);
       EXPECT_EQ(Mismatches(run.frame(), g, g.texBack, RECT{0, 0, 124, 37}, 362, 510), 0);
       if (c.screen == StateHelp) {
-        EXPECT_EQ(Mismatches(run.frame(), g, g.texHelpPage, 79, 30), 0);
+        // The page above the Back item, which is drawn over it.
+        EXPECT_EQ(Mismatches(run.frame(), g, g.texHelpPage, RECT{0, 0, g.texHelpPage->Width(), 470}, 79, 30), 0);
       }
     });
     run.Click(424, 528).Then([&run] { EXPECT_EQ(run.game().state, StateMenu); });
