@@ -38,6 +38,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+log() { echo "  [$SECONDS s] $*"; }
+
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
@@ -73,6 +75,8 @@ start_game() {
   mkdir -p "$tmp/work"
   cp -r "$data"/. "$tmp/work"/
   "$@"
+  # Away from the buttons, so that the menu shows them all in their normal image.
+  xdotool mousemove 790 590
   (cd "$tmp/work" && SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     exec "$bin") >"$tmp/game.out" 2>"$tmp/game.err" &
   game_pid=$!
@@ -174,14 +178,18 @@ find_step() {
 play_one_move() {
   start_game true
   wait_until 60 menu_shown || { fail "the menu did not show"; return; }
+  log menu
   hold_key_until Return screen_shows 685 1 12 14 Tex/Background.Tex 590 1 || { fail "Enter did not start a game"; return; }
   local from_r from_c to_r to_c
   read -r from_r from_c to_r to_c <<<"$(find_step)" || { fail "no Blue man can step in Level.dat"; return; }
   # Clicked near a cell's bottom-right corner, the pointer leaves the man visible.
+  log board
   click $((100 + 75 * from_c + 68)) $((75 * from_r + 68))
   wait_until 30 man_at "$from_r" "$from_c" 40 || { fail "the Blue man was not selected"; return; }
+  log selected
   click $((100 + 75 * to_c + 68)) $((75 * to_r + 68))
   wait_until 30 man_at "$to_r" "$to_c" 0 || { fail "the Blue man did not move"; return; }
+  log moved
   hold_key_until F9 test -s "$tmp/work/GAME0.bmp" || { fail "F9 wrote no GAME0.bmp"; return; }
   sleep 0.5
   local capture="$tmp/work/GAME0.bmp"
