@@ -17,7 +17,7 @@ int Mismatches(const Frame& frame, const Game& game, IDirectDrawSurface7* textur
 // The whole texture.
 int Mismatches(const Frame& frame, const Game& game, IDirectDrawSurface7* texture, int x, int y);
 
-// Whether the menu button / option item at (left, top) of size w x h shows its
-// highlighted image.
+// Whether a button or item drawn at (left, top) from `texture` (two images side
+// by side) shows its highlighted image, or its normal one.
 bool ShowsHighlighted(const Frame& frame, const Game& game, IDirectDrawSurface7* texture, int left, int top);
 bool ShowsNormal(const Frame& frame, const Game& game, IDirectDrawSurface7* texture, int left, int top);
