@@ -36,6 +36,7 @@ void SdlHost::Exit(int status, bool atOnce) {
     std::fflush(stderr);
     _exit(status & 0xFF);
   }
-  SDL_Quit();
+  // Like a return from main: SDL is left to the end of the process, which also
+  // keeps the libraries SDL loaded (and what they hold) until then.
   std::exit(status);
 }
