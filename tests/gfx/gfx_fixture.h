@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/game.h"
+#include "platform/test_display.h"
 #include "support/test_host.h"
 
 class GfxTest : public ::testing::Test {
@@ -17,18 +18,7 @@ class GfxTest : public ::testing::Test {
   // An off-screen surface of the display whose pixel (x, y) is pixelAt(x, y).
   template <class F>
   IDirectDrawSurface7* Texture(int width, int height, F pixelAt) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    IDirectDrawSurface7* surface = nullptr;
-    EXPECT_EQ(game.directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) surface->Pixels()[y * width + x] = static_cast<std::uint16_t>(pixelAt(x, y));
-    }
-    return surface;
+    return NewSurface(game.directDraw, width, height, pixelAt);
   }
 
   void Key(IDirectDrawSurface7* surface, std::uint16_t key) {

@@ -10,6 +10,25 @@
 #include "platform/ddraw.h"
 #include "support/ref.h"
 
+// A new off-screen surface of the display whose pixel (x, y) is pixelAt(x, y).
+template <class F>
+IDirectDrawSurface7* NewSurface(IDirectDraw7* dd, int width, int height, F pixelAt) {
+  DDSURFACEDESC2 desc{};
+  desc.dwSize = sizeof desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+  desc.dwWidth = static_cast<DWORD>(width);
+  desc.dwHeight = static_cast<DWORD>(height);
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+  IDirectDrawSurface7* surface = nullptr;
+  EXPECT_EQ(dd->CreateSurface(&desc, &surface, nullptr), DD_OK);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      surface->Pixels()[y * width + x] = static_cast<std::uint16_t>(pixelAt(x, y));
+    }
+  }
+  return surface;
+}
+
 struct TestDisplay {
   Ref<IDirectDraw7> dd;
   Ref<IDirectDrawSurface7> front;
@@ -41,20 +60,7 @@ struct TestDisplay {
   // An off-screen surface whose pixel (x, y) is pixelAt(x, y).
   template <class F>
   Ref<IDirectDrawSurface7> Surface(int width, int height, F pixelAt) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    IDirectDrawSurface7* surface = nullptr;
-    EXPECT_EQ(dd->CreateSurface(&desc, &surface, nullptr), DD_OK);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        surface->Pixels()[y * width + x] = static_cast<std::uint16_t>(pixelAt(x, y));
-      }
-    }
-    return Ref<IDirectDrawSurface7>(surface);
+    return Ref<IDirectDrawSurface7>(NewSurface(dd.get(), width, height, pixelAt));
   }
 };
 
