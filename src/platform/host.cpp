@@ -15,4 +15,8 @@ Host& host() {
   return *g_host;
 }
 
-void SetHost(Host* h) { g_host = h; }
+Host* SetHost(Host* h) {
+  Host* previous = g_host;
+  g_host = h;
+  return previous;
+}

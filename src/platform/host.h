@@ -68,6 +68,7 @@ class Host {
   [[noreturn]] virtual void Exit(int status, bool atOnce) = 0;
 };
 
-// The host in use. It must be set before any stand-in is called.
+// The host in use. It must be set before any stand-in is called. SetHost gives
+// back the host it replaces, so a scripted host can hand the machine back.
 Host& host();
-void SetHost(Host* host);
+Host* SetHost(Host* host);

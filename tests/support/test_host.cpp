@@ -16,12 +16,12 @@ struct TestSound : HostSound {
 
 TestHost::TestHost() {
   ResetWindowSystem();
-  SetHost(this);
+  previous_ = SetHost(this);
 }
 
 TestHost::~TestHost() {
   ResetWindowSystem();
-  SetHost(nullptr);
+  SetHost(previous_);
 }
 
 void TestHost::FailOnce(const std::string& operation) { ++faults_[operation]; }

@@ -33,7 +33,8 @@ using KeyState = std::array<std::uint8_t, 256>;
 
 class TestHost : public Host {
  public:
-  // Installs itself as the host, on a fresh window system.
+  // Installs itself as the host, on a fresh window system; the host it replaced
+  // comes back when it goes.
   TestHost();
   ~TestHost() override;
 
@@ -119,5 +120,6 @@ class TestHost : public Host {
   [[noreturn]] void Exit(int status, bool atOnce) override;
 
  private:
+  Host* previous_ = nullptr;  // given back when this host goes
   std::map<std::string, int> faults_;
 };
