@@ -27,7 +27,9 @@ def _key_spots(tex, img):
         clear = [(x0 + dx, dy) for x0 in (0, half) for dx in (0, half - 1) for dy in (0, h - 1)]
     elif name in ("Tex\\BlueWins.Tex", "Tex\\GreenWins.Tex"):
         lw, lh = tex.least
-        clear += [(lw - 1, 0), (0, lh - 1), (lw, lh // 2)]
+        # The label's corners lie outside its rounded plate: nothing of the banner
+        # may show there when the label is cut out of it.
+        clear += [(lw - 1, 0), (0, lh - 1), (lw - 1, lh - 1), (lw - 2, lh - 2), (lw, lh // 2)]
         drawn = [(lw // 2, lh // 2), (w // 2, (lh + h) // 2)]
     return clear, drawn
 

@@ -94,7 +94,9 @@ def _panel(layer, w, h, top, notch):
     size = layer.size
     shape = paint.rrect(size, (0.5, top, w - 0.5, h - 0.5), 14)
     nw, nh = notch
-    shape = ImageChops.subtract(shape, paint.rrect(size, (-nh, -nh, nw, nh), nh / 2 + 2))
+    # The notch's corner stays tight enough that its curve never reaches into the
+    # turn label's rectangle, which ends `gap` pixels before the notch does.
+    shape = ImageChops.subtract(shape, paint.rrect(size, (-nh, -nh, nw, nh), 10))
     paint.paint(layer, shape, palette.INK)
     body = paint.shrink(shape, 1)
     fill = paint.vgradient(size, [(0, palette.NIGHT_LIGHT), (0.35, palette.NIGHT_MID),
