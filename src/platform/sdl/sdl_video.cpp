@@ -14,10 +14,26 @@ SDL_Texture* g_texture = nullptr;
 int g_logicalW = 800;
 int g_logicalH = 600;
 
+bool g_noDisplay = false;
+
+bool IsHeadlessDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (g_noDisplay) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SDL_Log("tarnello: no video: %s", SDL_GetError());
+    g_noDisplay = true;
+    return false;
+  }
+  // With no display SDL falls back to a driver that draws nowhere. Unless that
+  // was asked for, the game would run unseen, so it reports no display instead.
+  if (IsHeadlessDriver(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Log("tarnello: no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    g_noDisplay = true;
     return false;
   }
   return true;
@@ -27,7 +43,7 @@ bool InitVideo() {
 bool SdlVideoAvailable() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+  return driver && !IsHeadlessDriver(driver);
 }
 
 SDL_Window* SdlGameWindow() { return g_window; }
