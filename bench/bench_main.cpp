@@ -1,7 +1,8 @@
 // Runs every benchmark of the display, then prints the medians side by side
 // with the ratios the display is held to: a keyed sprite blit no slower than
 // SDL's best keyed blit and within 2x of memcpy of its rows; a whole frame of
-// play within 1.5x of memcpy of the bytes it writes.
+// play within 1.5x of memcpy of the bytes it writes; the display set-up with
+// the textures no slower than SDL loading the same pictures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,19 +19,24 @@ std::vector<std::string>& SpriteNames() {
   return names;
 }
 
-// The console output as usual, and every median kept for the summary (ns).
+// The console output as usual, and every median kept for the summary (ns):
+// CPU time, and the real time for what a player waits for.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> medians;
+  std::map<std::string, double> realMedians;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (run.aggregate_name != "median") continue;
+      medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      realMedians[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
   }
 };
 
-void PrintSummary(const std::map<std::string, double>& m, const std::string& source) {
+void PrintSummary(const std::map<std::string, double>& m, const std::map<std::string, double>& real,
+                  const std::string& source) {
   auto at = [&](const std::string& name) {
     auto it = m.find(name);
     return it == m.end() ? 0.0 : it->second;
@@ -48,9 +54,23 @@ void PrintSummary(const std::map<std::string, double>& m, const std::string& sou
                 sdlKey, sdlRle, sdlOpq, mem, key / std::min(sdlKey, sdlRle), key / mem, opq / sdlOpq, opq / mem);
   }
   const double ours = at("compose/ours"), bound = at("compose/memcpy_bound");
-  if (ours == 0 || bound == 0) return;
-  std::printf("\nplay frame: ours %.1f us, memcpy bound %.1f us, ratio %.2f\n", ours / 1000, bound / 1000,
-              ours / bound);
+  if (ours != 0 && bound != 0) {
+    std::printf("\nplay frame: ours %.1f us, memcpy bound %.1f us, ratio %.2f\n", ours / 1000, bound / 1000,
+                ours / bound);
+  }
+  const double startup = at("startup/ours"), sdlLoad = at("startup/sdl");
+  if (startup != 0 && sdlLoad != 0) {
+    std::printf("\nstart-up (display, 18 textures, keys): ours %.2f ms, SDL load+convert+key %.2f ms, ratio %.2f\n",
+                startup / 1e6, sdlLoad / 1e6, startup / sdlLoad);
+  }
+  // The audio device works on threads of its own: the real time counts too.
+  for (const auto& [name, what] : {std::pair{"startup/init_game", "whole InitGame (music and click included)"},
+                                   std::pair{"startup/focus_cycle", "focus loss and regain"}}) {
+    const auto wall = real.find(name);
+    if (at(name) != 0 && wall != real.end()) {
+      std::printf("%s: CPU %.2f ms, real %.2f ms\n", what, at(name) / 1e6, wall->second / 1e6);
+    }
+  }
 }
 
 }  // namespace
@@ -70,9 +90,10 @@ int main(int argc, char** argv) {
     Scene scene;
     RegisterBlitBenchmarks(scene, wraps);
     RegisterComposeBenchmarks(scene);
+    RegisterStartupBenchmarks(scene);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter.medians, scene.source);
+    PrintSummary(reporter.medians, reporter.realMedians, scene.source);
     for (SdlPixels* w : wraps) SdlFreePixels(w);
   }
   benchmark::Shutdown();

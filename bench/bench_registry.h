@@ -18,3 +18,4 @@ void AddSpriteName(const std::string& name);
 
 void RegisterBlitBenchmarks(Scene& scene, std::vector<SdlPixels*>& wraps);
 void RegisterComposeBenchmarks(Scene& scene);
+void RegisterStartupBenchmarks(Scene& scene);
