@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -22,12 +24,42 @@ struct GdiObject {
   LiveCounter<GdiObject> live;
 };
 
+// Leaves new elements as the memory comes, unless a value is given: for
+// buffers whose maker writes every element next.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+      ::new (static_cast<void*>(p)) U;
+    } else {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  }
+};
+
 // A display-compatible bitmap: RGB565, top row first, no padding.
 struct Bitmap : GdiObject {
+  // Black, or left for a maker that writes every pixel next.
+  enum class Fill { Black, None };
+  Bitmap(int w, int h, Fill fill = Fill::Black) : width(w), height(h) {
+    const size_t count = static_cast<size_t>(w) * h;
+    if (fill == Fill::Black) {
+      pixels.assign(count, 0);
+    } else {
+      pixels.resize(count);
+    }
+  }
+  std::uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+  const std::uint16_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+
   int width = 0;
   int height = 0;
-  std::vector<std::uint16_t> pixels;
-  Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
+  std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>> pixels;
 };
 
 // The bitmap a new memory context holds; DeleteObject leaves it alone.

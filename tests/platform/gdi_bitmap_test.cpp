@@ -31,7 +31,8 @@ TEST(LoadImage, ABmpFileBecomesAnRgb565BitmapByTruncation) {
   EXPECT_EQ(bm.bmBitsPixel, 16);
   const auto* bitmap = dynamic_cast<Bitmap*>(static_cast<GdiObject*>(handle));
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(bitmap->pixels, (std::vector<std::uint16_t>{0x07E0, 0xFFFF, 0x0000, 0x0821, 0xF800, 0x0000}));
+  EXPECT_EQ(std::vector<std::uint16_t>(bitmap->pixels.begin(), bitmap->pixels.end()),
+            (std::vector<std::uint16_t>{0x07E0, 0xFFFF, 0x0000, 0x0821, 0xF800, 0x0000}));
   EXPECT_EQ(DeleteObject(static_cast<HGDIOBJ>(handle)), TRUE);
 }
 
