@@ -31,6 +31,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
       if (run.aggregate_name != "median") continue;
       medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
       realMedians[run.run_name.function_name] = run.GetAdjustedRealTime();
+      for (const auto& [counter, value] : run.counters) medians[run.run_name.function_name + ":" + counter] = value;
     }
   }
 };
@@ -58,10 +59,9 @@ void PrintSummary(const std::map<std::string, double>& m, const std::map<std::st
     std::printf("\nplay frame: ours %.1f us, memcpy bound %.1f us, ratio %.2f\n", ours / 1000, bound / 1000,
                 ours / bound);
   }
-  const double startup = at("startup/ours"), sdlLoad = at("startup/sdl");
-  if (startup != 0 && sdlLoad != 0) {
+  if (const double ratio = at("startup/ours_vs_sdl:ratio"); ratio != 0) {
     std::printf("\nstart-up (display, 18 textures, keys): ours %.2f ms, SDL load+convert+key %.2f ms, ratio %.2f\n",
-                startup / 1e6, sdlLoad / 1e6, startup / sdlLoad);
+                at("startup/ours_vs_sdl:ours_ms"), at("startup/ours_vs_sdl:sdl_ms"), ratio);
   }
   // The audio device works on threads of its own: the real time counts too.
   for (const auto& [name, what] : {std::pair{"startup/init_game", "whole InitGame (music and click included)"},

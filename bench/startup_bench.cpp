@@ -4,7 +4,11 @@
 // regain of the focus. The audio is SDL_mixer's, as in the game.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "bench_registry.h"
 #include "platform/sdl/sdl_host.h"
@@ -12,6 +16,18 @@
 #include "platform/window.h"
 
 namespace {
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
 
 // The bench host with the real host's audio.
 class SdlAudioHost : public BenchHost {
@@ -35,29 +51,33 @@ void RegisterStartupBenchmarks(Scene& scene) {
   // No sound card on a build machine: SDL's dummy driver stands in, unless one is named.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-  Register("startup/ours", [dir](benchmark::State& state) {
+  // Ours and SDL's in turn, within each iteration, so that both meet the same
+  // machine: other programs on it change either one's time by more than the
+  // difference between them. The figures are the medians of the thread's CPU
+  // time, page faults included.
+  Register("startup/ours_vs_sdl", [dir](benchmark::State& state) {
     WorkingDir in(dir);
     BenchHost host;
     Game game;
+    const std::vector<std::string> files = TextureFiles();
+    std::vector<double> ours, sdl;
     for (auto _ : state) {
+      const double t0 = ThreadCpuNs();
       game.InitDirectDraw();
       game.LoadTextures();
       game.SetColorKeys();
-      state.PauseTiming();
-      game.ReleaseAll();
-      state.ResumeTiming();
-    }
-  });
-  Register("startup/sdl", [dir](benchmark::State& state) {
-    WorkingDir in(dir);
-    const std::vector<std::string> files = TextureFiles();
-    for (auto _ : state) {
+      const double t1 = ThreadCpuNs();
       SdlPictures* pictures = LoadPicturesWithSdl(files);
-      state.PauseTiming();
+      const double t2 = ThreadCpuNs();
+      game.ReleaseAll();
       if (!pictures) state.SkipWithError("SDL cannot load the pictures");
       FreeSdlPictures(pictures);
-      state.ResumeTiming();
+      ours.push_back(t1 - t0);
+      sdl.push_back(t2 - t1);
     }
+    state.counters["ours_ms"] = Median(ours) / 1e6;
+    state.counters["sdl_ms"] = Median(sdl) / 1e6;
+    state.counters["ratio"] = Median(ours) / Median(sdl);
   });
   Register("startup/init_game", [dir](benchmark::State& state) {
     WorkingDir in(dir);
