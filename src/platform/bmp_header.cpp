@@ -58,7 +58,6 @@ const char* ReadBmpLayout(const std::uint8_t* head, std::size_t size, std::uint6
   const bool topDown = height < 0;
   if (topDown) height = -height;
   if (width > kLargestPictureSide || height > kLargestPictureSide) return "wider or taller than 4096 pixels";
-  if (width * height > kLargestPictureArea) return "more than 4096 x 2048 pixels";
 
   BmpLayout out;
   std::uint64_t tableStart = 14 + std::uint64_t{infoSize};

@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Sides and area a picture may have. A picture costs its bitmap and its
-// surface, two bytes a pixel each, while one is copied into the other.
+// The widest and tallest picture taken. At 4096 x 4096 its bitmap and its
+// surface share 32 MB of pixels.
 constexpr int kLargestPictureSide = 4096;
-constexpr std::int64_t kLargestPictureArea = std::int64_t{4096} * 2048;
 
 // Enough of the file's start for every header, the colour masks and a full
 // colour table.

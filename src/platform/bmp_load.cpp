@@ -74,7 +74,7 @@ Bitmap* LoadBmpFile(const std::string& path, std::string* why) {
 
   try {
     // Every pixel is written below: no need to clear them first.
-    std::unique_ptr<Bitmap> bitmap(new Bitmap(layout.width, layout.height, Bitmap::Fill::None));
+    std::unique_ptr<Bitmap> bitmap(new Bitmap(layout.width, layout.height, PixelMemory::Start::Unwritten));
     const BmpRowConverter converter(layout);
     const int rowsPerChunk = static_cast<int>(kChunkBytes / layout.rowBytes);
     std::unique_ptr<std::uint8_t[]> chunk(new std::uint8_t[kChunkBytes]);
@@ -88,7 +88,7 @@ Bitmap* LoadBmpFile(const std::string& path, std::string* why) {
       for (int i = 0; i < rows; ++i) {
         const int fileRow = done + i;
         const int y = layout.topDown ? fileRow : layout.height - 1 - fileRow;
-        converter.Convert(chunk.get() + layout.rowBytes * i, bitmap->Row(y));
+        converter.Convert(chunk.get() + layout.rowBytes * i, bitmap->RowToWrite(y));
       }
       done += rows;
     }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/pixel_memory.h"
 
 // Counts the live objects of one kind, for leak checks in tests.
 template <class Kind>
@@ -24,42 +24,17 @@ struct GdiObject {
   LiveCounter<GdiObject> live;
 };
 
-// Leaves new elements as the memory comes, unless a value is given: for
-// buffers whose maker writes every element next.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitialisedAllocator<U>;
-  };
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    if constexpr (sizeof...(Args) == 0) {
-      ::new (static_cast<void*>(p)) U;
-    } else {
-      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-  }
-};
-
 // A display-compatible bitmap: RGB565, top row first, no padding.
 struct Bitmap : GdiObject {
-  // Black, or left for a maker that writes every pixel next.
-  enum class Fill { Black, None };
-  Bitmap(int w, int h, Fill fill = Fill::Black) : width(w), height(h) {
-    const size_t count = static_cast<size_t>(w) * h;
-    if (fill == Fill::Black) {
-      pixels.assign(count, 0);
-    } else {
-      pixels.resize(count);
-    }
-  }
-  std::uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-  const std::uint16_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+  Bitmap(int w, int h, PixelMemory::Start start = PixelMemory::Start::Black)
+      : width(w), height(h), pixels(static_cast<size_t>(w) * h, start) {}
+  std::span<const std::uint16_t> Pixels() const { return {pixels.Read(), pixels.size()}; }
+  const std::uint16_t* Row(int y) const { return pixels.Read() + static_cast<size_t>(y) * width; }
+  std::uint16_t* RowToWrite(int y) { return pixels.Write() + static_cast<size_t>(y) * width; }
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>> pixels;
+  PixelMemory pixels;
 };
 
 // The bitmap a new memory context holds; DeleteObject leaves it alone.
@@ -83,15 +58,22 @@ struct DeviceContext {
   Kind kind = Kind::Memory;
   HGDIOBJ selectedBitmap = nullptr;  // memory contexts: the bitmap drawn into
   HPALETTE selectedPalette = nullptr;
-  PixelView surface;  // surface contexts: the locked surface memory
+  // Surface contexts: a surface's pixels, which a whole-bitmap copy may share;
+  // or, without them, plain memory.
+  PixelMemory* surfacePixels = nullptr;
+  PixelView surface;
   LiveCounter<DeviceContext> live;
 };
 
 inline int LiveGdiObjects() { return LiveCounter<GdiObject>::count; }
 inline int LiveDeviceContexts() { return LiveCounter<DeviceContext>::count; }
 
-// The pixels a device context stands for right now; empty if there are none.
-PixelView ViewOf(HDC dc);
+// The pixels a device context stands for right now, to read or to draw into;
+// empty if there are none. A view to read may not be written through.
+enum class Access { Read, Write };
+PixelView ViewOf(HDC dc, Access access);
 
-// A device context on a surface's memory, for the surface's GetDC.
+// A device context on a surface's pixels, for the surface's GetDC.
+HDC CreateSurfaceDC(PixelMemory* pixels, int width, int height);
+// A device context on plain memory.
 HDC CreateSurfaceDC(const PixelView& view);

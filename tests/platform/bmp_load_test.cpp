@@ -44,7 +44,7 @@ Loaded Load(const ScratchDir& dir, const std::string& content) {
 }
 
 std::vector<std::uint16_t> PixelsOf(const Bitmap& b) {
-  return std::vector<std::uint16_t>(b.pixels.begin(), b.pixels.end());
+  return std::vector<std::uint16_t>(b.Pixels().begin(), b.Pixels().end());
 }
 
 // Six colours, top row first: red, green, blue; white, black, (8, 4, 8).
@@ -180,7 +180,6 @@ TEST(BmpLoad, BadPicturesAreRefusedForTheirReason) {
       {"4097 wide", with([](BmpParts& p) { p.width = 4097; }), "wider or taller than 4096 pixels"},
       {"4097 tall, top-down", with([](BmpParts& p) { p.height = -4097; }), "wider or taller than 4096 pixels"},
       {"the lowest height", with([](BmpParts& p) { p.height = INT32_MIN; }), "wider or taller than 4096 pixels"},
-      {"4096 x 4096", with([](BmpParts& p) { p.width = p.height = 4096; }), "more than 4096 x 2048 pixels"},
       {"no width", with([](BmpParts& p) { p.width = 0; }), "no pixels"},
       {"negative width", with([](BmpParts& p) { p.width = -2; }), "no pixels"},
       {"no height", with([](BmpParts& p) { p.height = 0; }), "no pixels"},
@@ -250,14 +249,14 @@ TEST(BmpLoad, TheLimitsAreTheLargestPicturesAllowed) {
   const struct {
     int width, height;
     bool allowed;
-  } cases[] = {{4096, 2048, true}, {2048, 4096, true}, {4096, 2049, false}, {1, 4096, true}, {4097, 1, false}};
+  } cases[] = {{4096, 4096, true}, {1, 4096, true}, {4096, -4096, true}, {4096, 4097, false}, {4097, 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     const std::string head = BmpFile(Parts(c.width, c.height, 24));
     const std::uint64_t rowBytes = (c.width * 3 + 3) / 4 * 4;
     BmpLayout layout;
     const char* refused = ReadBmpLayout(reinterpret_cast<const std::uint8_t*>(head.data()), head.size(),
-                                        head.size() + rowBytes * c.height, &layout);
+                                        head.size() + rowBytes * std::abs(c.height), &layout);
     EXPECT_EQ(refused == nullptr, c.allowed) << (refused ? refused : "");
   }
 }
