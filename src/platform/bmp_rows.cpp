@@ -1,8 +1,23 @@
 #include "platform/bmp_rows.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/rgb565.h"
 
 namespace {
+
+// A pixel stored blue, green, red, in the low three bytes of `p`.
+inline std::uint16_t FromBgr(std::uint32_t p) {
+  return static_cast<std::uint16_t>(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F));
+}
+
+inline std::uint32_t Load32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+  return v;
+}
 
 // `value` of `width` bits widened to 8 by repeating its bits, as 5 and 6 bit
 // colours are.
@@ -35,10 +50,12 @@ void BmpRowConverter::Convert(const std::uint8_t* row, std::uint16_t* out) const
   const int width = layout_.width;
   switch (layout_.pixels) {
     case BmpPixels::Bgr24:
-      for (int x = 0; x < width; ++x, row += 3) out[x] = ToRgb565(row[2], row[1], row[0]);
+      // Four bytes at a time; the last pixel's fourth byte may lie past the row.
+      for (int x = 0; x < width - 1; ++x) out[x] = FromBgr(Load32(row + 3 * x));
+      out[width - 1] = ToRgb565(row[3 * width - 1], row[3 * width - 2], row[3 * width - 3]);
       break;
     case BmpPixels::Bgrx32:
-      for (int x = 0; x < width; ++x, row += 4) out[x] = ToRgb565(row[2], row[1], row[0]);
+      for (int x = 0; x < width; ++x) out[x] = FromBgr(Load32(row + 4 * x));
       break;
     case BmpPixels::Indexed: {
       // The leftmost pixel is in the byte's highest bits.
