@@ -54,6 +54,18 @@ void PrintSummary(const std::map<std::string, double>& m, const std::map<std::st
     std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f | %12.2f %12.2f %13.2f %13.2f\n", s.c_str(), key, opq,
                 sdlKey, sdlRle, sdlOpq, mem, key / std::min(sdlKey, sdlRle), key / mem, opq / sdlOpq, opq / mem);
   }
+  bool headed = false;
+  for (const std::string& s : SpriteNames()) {
+    const std::string g = "blit/" + s + "/keyed_in_turn:";
+    const double key = at(g + "ours"), sdlKey = at(g + "sdl_key"), sdlRle = at(g + "sdl_rle");
+    if (key == 0 || sdlKey == 0 || sdlRle == 0) continue;
+    if (!headed) {
+      std::printf("\nKeyed blits timed in turn, medians in ns\n%-22s %9s %9s %9s | %12s\n", "sprite", "ours key",
+                  "SDL key", "SDL RLE", "key/bestSDL");
+      headed = true;
+    }
+    std::printf("%-22s %9.1f %9.1f %9.1f | %12.2f\n", s.c_str(), key, sdlKey, sdlRle, key / std::min(sdlKey, sdlRle));
+  }
   const double ours = at("compose/ours"), bound = at("compose/memcpy_bound");
   if (ours != 0 && bound != 0) {
     std::printf("\nplay frame: ours %.1f us, memcpy bound %.1f us, ratio %.2f\n", ours / 1000, bound / 1000,

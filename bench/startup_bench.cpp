@@ -4,30 +4,16 @@
 // regain of the focus. The audio is SDL_mixer's, as in the game.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "bench_registry.h"
+#include "cpu_time.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_load_reference.h"
 #include "platform/window.h"
 
 namespace {
-
-double ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
-}
 
 // The bench host with the real host's audio.
 class SdlAudioHost : public BenchHost {
