@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench_registry.h"
-#include "platform/sdl/sdl_blit_reference.h"
+#include "sdl_blit_reference.h"
 
 namespace {
 
