@@ -16,6 +16,7 @@
 
 #include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/folder_names.h"
 #include "support/scoped_folders.h"
 #include "support/working_dir.h"
 
@@ -75,14 +76,6 @@ class CaptureHost : public NthFaultHost {
   std::string beforeOperation_;
   std::function<void()> before_;
 };
-
-// The names in a folder, hidden temporary ones included.
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The lines a capture wrote on stderr.
 std::vector<std::string> Lines(const std::string& text) {
@@ -172,7 +165,7 @@ TEST_F(Capture, EarlierFilesStayAsTheyWereAndTheNextFreeNumberIsUsed) {
   EXPECT_TRUE(ReadBytes(File(1)) == std::vector<std::uint8_t>({'o', 'n', 'e'}));
   EXPECT_TRUE(ReadBytes(File(3)) == std::vector<std::uint8_t>({'t', 'h', 'r', 'e', 'e'}));
   EXPECT_TRUE(fs::is_directory(File(4)));
-  EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp", "GAME2.bmp", "GAME3.bmp",
+  EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp", "GAME2.bmp", "GAME3.bmp",
                                                              "GAME4.bmp", "GAME5.bmp"}));
 }
 
@@ -185,7 +178,7 @@ TEST_F(Capture, ANameTakenWhileWritingIsKeptAndTheCaptureMovesOn) {
   EXPECT_TRUE(ReadBytes(File(0)) == std::vector<std::uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
   EXPECT_TRUE(ReadBytes(File(1)) == ExpectedFile(frame));
   EXPECT_EQ(g_captureCount, 2);
-  EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
+  EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
 }
 
 // Nothing is written, one line on stderr names the file and the reason, no
@@ -222,7 +215,7 @@ TEST_F(Capture, FileThatCannotBeWrittenIsSkippedWithOneLine) {
     EXPECT_EQ(g_captureCount, 1);
     if (fs::exists(folder)) {
       fs::permissions(folder, fs::perms::owner_all);
-      EXPECT_TRUE(Names(folder).empty());
+      EXPECT_TRUE(NamesIn(folder).empty());
       fs::remove_all(folder);
     }
   }
@@ -235,7 +228,7 @@ TEST_F(Capture, CaptureFolderThatCannotBeMadeTakesNothing) {
   EXPECT_EQ(CaptureSaying(), std::vector<std::string>{"tarnello: GAME0.bmp was not written: Not a directory"});
   EXPECT_EQ(CaptureSaying(), std::vector<std::string>{"tarnello: GAME1.bmp was not written: Not a directory"});
   EXPECT_EQ(g_captureCount, 2);
-  EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"Pictures"});
+  EXPECT_EQ(NamesIn(scratch.path()), std::vector<std::string>{"Pictures"});
   EXPECT_TRUE(host.messageBoxes.empty());
 }
 
@@ -244,9 +237,9 @@ TEST_F(Capture, CapturesGoToTheCaptureFolderMadeOnTheFirst) {
   ScopedFolders folders({"", pictures.string()});
   EXPECT_TRUE(CaptureSaying().empty());
   EXPECT_TRUE(CaptureSaying().empty());
-  EXPECT_EQ(Names(pictures), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
+  EXPECT_EQ(NamesIn(pictures), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
   EXPECT_TRUE(ReadBytes(pictures / "GAME1.bmp") == ExpectedFile(frame));
-  EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"home"}) << "nothing in the working directory";
+  EXPECT_EQ(NamesIn(scratch.path()), std::vector<std::string>{"home"}) << "nothing in the working directory";
 }
 
 TEST_F(Capture, NextCaptureAfterAFailureUsesTheNextNumber) {
@@ -330,7 +323,7 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
       ASSERT_EQ(said.size(), 1u) << "a capture not written says so";
       EXPECT_EQ(said[0].rfind("tarnello: GAME0.bmp was not written: ", 0), 0u) << said[0];
     }
-    EXPECT_TRUE(Names(scratch.path()).empty()) << "no temporary file is left";
+    EXPECT_TRUE(NamesIn(scratch.path()).empty()) << "no temporary file is left";
   }
   host.FailCall("", 0);
 }

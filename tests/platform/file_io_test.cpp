@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "support/folder_names.h"
 #include "support/scoped_folders.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
@@ -47,14 +48,6 @@ std::string Words(DWORD code) {
   return std::string(words, length);
 }
 
-// The names in a folder, temporary ones included.
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class FileIo : public ::testing::Test {
  protected:
   TestHost host;
@@ -71,11 +64,11 @@ TEST_F(FileIo, BytesShowUnderTheNameOnlyOnceTheFileIsClosed) {
   EXPECT_TRUE(Write(file, "new"));
   EXPECT_TRUE(Write(file, "!"));
   EXPECT_FALSE(fs::exists("Shots/new.bmp"));
-  ASSERT_EQ(Names("Shots").size(), 1u);
-  EXPECT_EQ(Names("Shots")[0].rfind(".new.bmp.", 0), 0u) << "a hidden name beside it: " << Names("Shots")[0];
+  ASSERT_EQ(NamesIn("Shots").size(), 1u);
+  EXPECT_EQ(NamesIn("Shots")[0].rfind(".new.bmp.", 0), 0u) << "a hidden name beside it: " << NamesIn("Shots")[0];
   EXPECT_TRUE(CloseHandle(file));
   EXPECT_EQ(Contents("Shots/new.bmp"), "new!");
-  EXPECT_EQ(Names("Shots"), std::vector<std::string>{"new.bmp"});
+  EXPECT_EQ(NamesIn("Shots"), std::vector<std::string>{"new.bmp"});
 
   EXPECT_FALSE(CloseHandle(file)) << "closed already";
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
@@ -95,7 +88,7 @@ TEST_F(FileIo, CreateNewNeverTakesTheNameOfAnythingThere) {
     EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
   }
   EXPECT_EQ(Contents("file.bmp"), "old");
-  EXPECT_EQ(Names("."), (std::vector<std::string>{"dangling.bmp", "file.bmp", "folder.bmp"}));
+  EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"dangling.bmp", "file.bmp", "folder.bmp"}));
 }
 
 // Another program may take the name while the file is being written: the file
@@ -108,7 +101,7 @@ TEST_F(FileIo, ANameTakenWhileWritingIsLeftAsTheOtherWroteIt) {
   EXPECT_FALSE(CloseHandle(file));
   EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
   EXPECT_EQ(Contents("GAME0.bmp"), "theirs");
-  EXPECT_EQ(Names("."), std::vector<std::string>{"GAME0.bmp"});
+  EXPECT_EQ(NamesIn("."), std::vector<std::string>{"GAME0.bmp"});
 }
 
 TEST_F(FileIo, CreateAlwaysReplaces) {
@@ -134,7 +127,7 @@ TEST_F(FileIo, AFailedWriteLeavesNothing) {
   EXPECT_NE(reason, ERROR_SUCCESS);
   EXPECT_FALSE(CloseHandle(file));
   EXPECT_EQ(GetLastError(), reason);
-  EXPECT_TRUE(Names(".").empty());
+  EXPECT_TRUE(NamesIn(".").empty());
 
 
   // A file system that takes only part of the bytes: a file size limit.
@@ -152,7 +145,7 @@ TEST_F(FileIo, AFailedWriteLeavesNothing) {
   EXPECT_EQ(written, 2u);
   EXPECT_EQ(Words(GetLastError()), std::strerror(EFBIG));
   EXPECT_FALSE(CloseHandle(file));
-  EXPECT_TRUE(Names(".").empty());
+  EXPECT_TRUE(NamesIn(".").empty());
 }
 
 TEST_F(FileIo, RefusalsGiveTheirReason) {
@@ -195,7 +188,7 @@ TEST_F(FileIo, AClosingTheHostRefusesNamesNothing) {
   EXPECT_TRUE(Write(file, "abc"));
   host.FailOnce("CloseHandle");
   EXPECT_FALSE(CloseHandle(file));
-  EXPECT_TRUE(Names(".").empty());
+  EXPECT_TRUE(NamesIn(".").empty());
   EXPECT_FALSE(CloseHandle(file)) << "the handle is gone all the same";
 }
 
@@ -210,7 +203,7 @@ TEST_F(FileIo, TheCaptureFolderIsMadeOnTheFirstFile) {
   EXPECT_TRUE(Write(file, "picture"));
   EXPECT_TRUE(CloseHandle(file));
   EXPECT_EQ(Contents(folder / "GAME0.bmp"), "picture");
-  EXPECT_EQ(Names(folder), std::vector<std::string>{"GAME0.bmp"});
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"GAME0.bmp"});
 
   scratch.Write("blocked", "a file, not a folder");
   ScopedFolders blocked({"", (scratch.path() / "blocked" / "Tarnello").string()});
