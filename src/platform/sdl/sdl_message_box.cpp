@@ -86,9 +86,11 @@ class BoxGuard {
     sigemptyset(&end.sa_mask);
     sigaction(SIGTERM, &end, &oldTerm_);
     sigaction(SIGINT, &end, &oldInt_);
+    installed_ = true;
     g_boxUp = true;
   }
   ~BoxGuard() {
+    if (!installed_) return;
     g_boxUp = false;
     g_boxChild = 0;
     sigaction(SIGTERM, &oldTerm_, nullptr);
@@ -99,6 +101,7 @@ class BoxGuard {
   BoxGuard& operator=(const BoxGuard&) = delete;
 
  private:
+  bool installed_ = false;
   struct sigaction oldTerm_ {};
   struct sigaction oldInt_ {};
 };
