@@ -179,7 +179,10 @@ play_to_exit() {
   local capture=$1
   wait_until 60 menu_shown || { fail "the menu did not show"; return; }
   log menu
-  hold_key_until Return screen_shows 685 1 12 14 Tex/Background.Tex 590 1 || { fail "Enter did not start a game"; return; }
+  # A tap: pressed and released at once, most likely between two of the game's
+  # reads of the keyboard, which must not lose it.
+  xdotool key Return
+  wait_until 30 screen_shows 685 1 12 14 Tex/Background.Tex 590 1 || { fail "a tap of Enter did not start a game"; return; }
   local from_r from_c to_r to_c
   read -r from_r from_c to_r to_c <<<"$(find_step)" || { fail "no Blue man can step in Level.dat"; return; }
   # Clicked near a cell's bottom-right corner, the pointer leaves the man visible.
@@ -202,7 +205,8 @@ play_to_exit() {
   shows "$capture" 665 550 135 45 Tex/GreenWins.Tex 0 0 || fail "$name does not show Green's turn label at (665, 550)"
   shows "$capture" 0 5 121 36 Tex/BlueWins.Tex 0 0 && fail "$name still shows Blue's turn label"
   echo "ok: a Blue man stepped from ($from_r, $from_c) to ($to_r, $to_c); $name shows it and Green's label"
-  hold_key_until Escape menu_shown || { fail "Escape did not show the menu"; return; }
+  xdotool key Escape
+  wait_until 30 menu_shown || { fail "a tap of Escape did not show the menu"; return; }
   click 400 503
   expect_exit 1 "Exit after Escape"
 }
