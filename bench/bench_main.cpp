@@ -10,7 +10,7 @@
 #include <map>
 
 #include "bench_registry.h"
-#include "platform/sdl/sdl_blit_reference.h"
+#include "sdl_blit_reference.h"
 
 namespace {
 

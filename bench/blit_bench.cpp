@@ -9,7 +9,7 @@
 
 #include "bench_registry.h"
 #include "cpu_time.h"
-#include "platform/sdl/sdl_blit_reference.h"
+#include "sdl_blit_reference.h"
 
 namespace {
 

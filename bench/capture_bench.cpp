@@ -14,7 +14,7 @@
 
 #include "capture/screen_capture.h"
 #include "platform/screen.h"
-#include "platform/sdl/sdl_save_reference.h"
+#include "sdl_save_reference.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 

@@ -10,7 +10,7 @@
 #include "bench_registry.h"
 #include "cpu_time.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/sdl/sdl_load_reference.h"
+#include "sdl_load_reference.h"
 #include "platform/window.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SDL's own surface blits over memory of ours, for the benchmarks: they compare
 // the display's blits with the routine an SDL program would use, on the same
-// pixels. Only the platform layer includes SDL, so the benchmarks come here.
+// pixels. The game never calls them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_save_reference.h"
+#include "sdl_save_reference.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_load_reference.h"
+#include "sdl_load_reference.h"
 
 #include <SDL.h>
 

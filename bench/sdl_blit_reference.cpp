@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_blit_reference.h"
+#include "sdl_blit_reference.h"
 
 #include <SDL.h>
 
