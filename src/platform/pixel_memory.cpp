@@ -7,29 +7,19 @@
 PixelMemory::PixelMemory(std::size_t count, Start start)
     : block_(new std::uint16_t[count]), clearPending_(start == Start::Black), count_(count) {}
 
-void PixelMemory::Settle() const {
-  if (!clearPending_) return;
+void PixelMemory::Clear() const {
   std::fill_n(block_.get(), count_, std::uint16_t{0});
   clearPending_ = false;
 }
 
-const std::uint16_t* PixelMemory::Read() const {
-  Settle();
-  return block_.get();
-}
-
-std::uint16_t* PixelMemory::Write() {
-  Settle();
-  if (block_.use_count() > 1) {
-    std::shared_ptr<std::uint16_t[]> own(new std::uint16_t[count_]);
-    std::memcpy(own.get(), block_.get(), count_ * sizeof(std::uint16_t));
-    block_ = std::move(own);
-  }
-  return block_.get();
+void PixelMemory::CopyOwn() {
+  std::shared_ptr<std::uint16_t[]> own(new std::uint16_t[count_]);
+  std::memcpy(own.get(), block_.get(), count_ * sizeof(std::uint16_t));
+  block_ = std::move(own);
 }
 
 void PixelMemory::Share(const PixelMemory& from) {
-  from.Settle();
+  if (from.clearPending_) from.Clear();
   block_ = from.block_;
   clearPending_ = false;
 }

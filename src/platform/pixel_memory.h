@@ -15,14 +15,23 @@ class PixelMemory {
   explicit PixelMemory(std::size_t count, Start start = Start::Black);
 
   std::size_t size() const { return count_; }
-  const std::uint16_t* Read() const;
-  std::uint16_t* Write();
+  // Blits call these for every sprite: the common case stays inline.
+  const std::uint16_t* Read() const {
+    if (clearPending_) Clear();
+    return block_.get();
+  }
+  std::uint16_t* Write() {
+    if (clearPending_) Clear();
+    if (block_.use_count() > 1) CopyOwn();
+    return block_.get();
+  }
   // Holds the pixels of `from`, of the same size, until either side is written.
   void Share(const PixelMemory& from);
   void Swap(PixelMemory& other) noexcept;
 
  private:
-  void Settle() const;
+  void Clear() const;
+  void CopyOwn();
 
   mutable std::shared_ptr<std::uint16_t[]> block_;
   mutable bool clearPending_;
