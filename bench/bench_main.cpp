@@ -75,6 +75,11 @@ void PrintSummary(const std::map<std::string, double>& m, const std::map<std::st
     std::printf("\nstart-up (display, 18 textures, keys): ours %.2f ms, SDL load+convert+key %.2f ms, ratio %.2f\n",
                 at("startup/ours_vs_sdl:ours_ms"), at("startup/ours_vs_sdl:sdl_ms"), ratio);
   }
+  const auto present = real.find("present/sdl_host");
+  if (present != real.end() && !PresentDescription().empty()) {
+    std::printf("\npresent, one 800 x 600 frame on the SDL host: %.3f ms real, %.3f ms CPU (%s)\n",
+                present->second / 1e6, at("present/sdl_host") / 1e6, PresentDescription().c_str());
+  }
   // The audio device works on threads of its own: the real time counts too.
   for (const auto& [name, what] : {std::pair{"startup/init_game", "whole InitGame (music and click included)"},
                                    std::pair{"startup/focus_cycle", "focus loss and regain"}}) {
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     RegisterBlitBenchmarks(scene, wraps);
     RegisterComposeBenchmarks(scene);
     RegisterStartupBenchmarks(scene);
+    RegisterPresentBenchmarks();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary(reporter.medians, reporter.realMedians, scene.source);
