@@ -1,13 +1,12 @@
 // The display device: the exclusive 800 x 600 x 16 full-screen mode with a
 // primary surface and one back buffer, and the clear at the start of a frame.
+#include "app/fatal_exit.h"
 #include "app/game.h"
 
 namespace {
 
 [[noreturn]] void DisplaySetupFailed(Game& game, const char* text) {
-  MessageBoxA(nullptr, text, "InitDirectDraw failed", MB_OK);
-  game.ReleaseAll();
-  ExitProcess(static_cast<UINT>(-1));
+  BoxThenReleaseThenExit(text, "InitDirectDraw failed", &game);
 }
 
 }  // namespace
