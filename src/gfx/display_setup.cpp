@@ -18,6 +18,7 @@ int Game::InitDirectDraw() {
   if (DirectDrawCreate(nullptr, &first, nullptr) != DD_OK) {
     DisplaySetupFailed(*this, "DirectDraw create failed");
   }
+  // The messages are the game's own and stay as they are, "Querry" included.
   if (first->QueryInterface(IID_IDirectDraw7, reinterpret_cast<void**>(&directDraw)) != DD_OK) {
     DisplaySetupFailed(*this, "Querry interface failed");
   }
@@ -45,7 +46,7 @@ int Game::InitDirectDraw() {
   }
 
   first->Release();
-  return 1;
+  return TRUE;
 }
 
 HRESULT Game::ClearBackBuffer(DWORD fillColor) {
