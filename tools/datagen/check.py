@@ -4,7 +4,7 @@ import struct
 import subprocess
 import tempfile
 
-from . import bmp, level, palette, textures
+from . import bmp, layout, level, palette, textures
 
 DATA_LIMIT = 10 * 1024 * 1024
 
@@ -68,11 +68,19 @@ def _check_texture(tex, img):
 def _check_board(img):
     """Men stand on the squares where row + column is odd: those must be the darker ones."""
     problems = []
+    # The squares' place in the picture, from their place on the screen.
+    left = layout.BOARD_LEFT - layout.BOARD_PICTURE_LEFT
+    top = layout.BOARD_TOP - layout.BOARD_PICTURE_TOP
+    cell = layout.CELL
+
+    def inside(r, c):
+        return (left + cell * c + 2, top + cell * r + 2, left + cell * (c + 1) - 2, top + cell * (r + 1) - 2)
+
     for r in range(8):
         for c in range(8):
-            box = (5 + 75 * c + 2, 75 * r + 2, 5 + 75 * c + 73, 75 * r + 73)
+            box = inside(r, c)
             lum = sum(sum(p) for p in img.crop(box).getdata())
-            right = (5 + 75 * (c + 1) + 2, box[1], 5 + 75 * (c + 1) + 73, box[3]) if c < 7 else None
+            right = inside(r, c + 1) if c < 7 else None
             if right:
                 lum_right = sum(sum(p) for p in img.crop(right).getdata())
                 if ((r + c) % 2 == 1) != (lum < lum_right):
