@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/game_run.h"
+#include "support/game_run.h"
 #include "platform/unknown.h"
 
 namespace {

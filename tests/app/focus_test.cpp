@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/game_run.h"
+#include "support/game_run.h"
 #include "platform/unknown.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "capture/capture_support.h"
+#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
 #include "support/working_dir.h"
 

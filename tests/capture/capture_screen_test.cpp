@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/capture_support.h"
+#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
 #include "support/working_dir.h"
 
@@ -62,7 +62,7 @@ class Capture : public ::testing::Test {
   }
   fs::path File(int number) const { return scratch.path() / ("GAME" + std::to_string(number) + ".bmp"); }
 
-  NthFaultHost host;
+  TestHost host;
   ScratchDir scratch;
   WorkingDir cwd{scratch.path()};
   std::vector<std::uint16_t> frame = KnownFrame();
@@ -173,6 +173,7 @@ TEST_F(Capture, NoPaletteShowsTheMessageAndEndsAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     host.messageBoxes.clear();
+    host.ClearFaults();
     host.FailCall(c.operation, c.nth);
     try {
       LeaksIgnored processEnds;
@@ -205,6 +206,7 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
     SCOPED_TRACE(step + " #" + std::to_string(nth));
     g_captureCount = 0;
     host.messageBoxes.clear();
+    host.ClearFaults();
     host.FailCall(step, nth);
     const Resources before = CountResources();
     const bool givingBack = step == "GlobalFree" || step == "CloseHandle";
@@ -227,7 +229,6 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
       fs::remove(File(0));
     }
   }
-  host.FailCall("", 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "capture/capture_support.h"
+#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
 
 namespace {

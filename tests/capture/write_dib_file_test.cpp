@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "capture/capture_support.h"
+#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
 #include "support/working_dir.h"
 
@@ -43,7 +43,7 @@ HGLOBAL MakeCoreDib() {
 
 class WriteDib : public ::testing::Test {
  protected:
-  NthFaultHost host;
+  TestHost host;
   ScratchDir scratch;
   WorkingDir cwd{scratch.path()};
 };
@@ -51,38 +51,38 @@ class WriteDib : public ::testing::Test {
 TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
   struct Case {
     const char* name;
-    std::function<HGLOBAL(NthFaultHost&)> prepare;
+    std::function<HGLOBAL(TestHost&)> prepare;
     WORD code;
   } cases[] = {
-      {"no DIB", [](NthFaultHost&) { return nullptr; }, 20},
+      {"no DIB", [](TestHost&) { return nullptr; }, 20},
       {"the file cannot be created",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("CreateFileA", 1);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
       {"a folder has the name",
-       [](NthFaultHost&) {
+       [](TestHost&) {
          fs::create_directory("GAME7.bmp");
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
       {"the block cannot be locked",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          HGLOBAL dib = MakeDib(4, 1, 24, BI_RGB, 0, 12);
          host.FailCall("GlobalLock", 1);
          return dib;
        },
        3},
-      {"a core header", [](NthFaultHost&) { return MakeCoreDib(); }, 4},
+      {"a core header", [](TestHost&) { return MakeCoreDib(); }, 4},
       {"the file header cannot be written",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("WriteFile", 1);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
       {"the DIB cannot be written",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("WriteFile", 2);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
@@ -97,7 +97,7 @@ TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
     EXPECT_EQ(CountResources(), before);
     GlobalFree(dib);
     fs::remove_all("GAME7.bmp");
-    host.FailCall("", 0);
+    host.ClearFaults();
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/ddraw.h"
 #include "support/test_host.h"
-#include "platform/test_display.h"
+#include "support/test_display.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/gdi.h"
 #include "platform/screen.h"
 #include "support/test_host.h"
-#include "platform/test_display.h"
+#include "support/test_display.h"
 
 TEST(Flip, ShowsTheBackBufferAndLeavesTheOldFrontToDrawInto) {
   TestHost host;

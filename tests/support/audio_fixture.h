@@ -15,27 +15,6 @@
 
 inline constexpr const wchar_t* kClickPath = L"Sound\\Button.aud";
 
-// The scripted host, able to let some calls of an operation pass before one fails.
-class AudioHost : public TestHost {
- public:
-  void FailAfter(std::string operation, int passing) {
-    failing_ = std::move(operation);
-    passing_ = passing;
-  }
-  bool Call(std::string_view operation, const void* object) override {
-    if (!failing_.empty() && operation == failing_ && passing_-- == 0) {
-      failing_.clear();
-      trace.push_back(TraceEntry{std::string(operation), object});
-      return false;
-    }
-    return TestHost::Call(operation, object);
-  }
-
- private:
-  std::string failing_;
-  int passing_ = 0;
-};
-
 // How many music objects are alive, for leak checks.
 struct LiveMusicObjects {
   int loaders, performances, segments, paths, buffers;
@@ -69,7 +48,7 @@ class AudioTest : public ::testing::Test {
   void WriteSoundFile(const std::string& name, const std::string& content) { dir_.Write("Sound/" + name, content); }
   void RemoveSoundFile(const std::string& name) { std::filesystem::remove(dir_.path() / "Sound" / name); }
 
-  AudioHost host;
+  TestHost host;
   const LiveMusicObjects before = LiveMusicObjects::Now();
   ScratchDir dir_;
   WorkingDir cwd_;
