@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "rules/board_layout.h"
 #include "support/frame_checks.h"
 #include "support/game_run.h"
-#include "rules/board_layout.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 #include "support/working_dir.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 
 namespace {
 

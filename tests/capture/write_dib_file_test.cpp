@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/capture_fixture.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 #include "support/working_dir.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "support/gfx_fixture.h"
 #include "rules/board_layout.h"
+#include "support/gfx_fixture.h"
 
 namespace {
 

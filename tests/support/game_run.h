@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "support/game_data.h"
 #include "rules/board_layout.h"
+#include "support/game_data.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 
