@@ -18,3 +18,8 @@ void AddSpriteName(const std::string& name);
 
 void RegisterBlitBenchmarks(Scene& scene, std::vector<SdlPixels*>& wraps);
 void RegisterComposeBenchmarks(Scene& scene);
+void RegisterStartupBenchmarks(Scene& scene);
+// Registered only where there is a display.
+void RegisterPresentBenchmarks();
+// The renderer and window the present benchmark ran on; empty if it did not run.
+const std::string& PresentDescription();

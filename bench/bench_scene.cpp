@@ -29,12 +29,14 @@ COLORREF Letters(int x, int y) {
   return (x / 3 + y / 4) % 3 == 0 || y < 3 || y % 12 > 9 ? kGreen : Shade(x, y);
 }
 
-void WriteStandIns(const ScratchDir& dir) {
-  struct Picture {
-    const char* file;
-    int width, height;
-    COLORREF (*pixel)(int, int);
-  } pictures[] = {
+struct Picture {
+  const char* file;
+  int width, height;
+  COLORREF (*pixel)(int, int);
+};
+
+// In load order.
+constexpr Picture kPictures[] = {
       {"Tex/BlueWins.Tex", 394, 150, Letters},     {"Tex/GreenWins.Tex", 406, 160, Letters},
       {"Tex/Tarnello.Tex", 33, 448, Letters},      {"Tex/Button.Tex", 80, 80, Man},
       {"Tex/MousePtr.Tex", 760, 27, Arrow},        {"Tex/MousePtrBLUE.Tex", 760, 27, Arrow},
@@ -44,8 +46,10 @@ void WriteStandIns(const ScratchDir& dir) {
       {"Tex/Menu/Sound.Tex", 320, 36, Letters},    {"Tex/Menu/Button.Tex", 48, 24, Letters},
       {"Tex/Menu/Back.Tex", 248, 37, Letters},     {"Tex/Background.Tex", 610, 600, Shade},
       {"Tex/BackWall.Tex", 800, 600, Shade},       {"Tex/Help.Tex", 642, 540, Letters},
-  };
-  for (const Picture& p : pictures) dir.Write(p.file, BmpFile(p.width, p.height, p.pixel));
+};
+
+void WriteStandIns(const ScratchDir& dir) {
+  for (const Picture& p : kPictures) dir.Write(p.file, BmpFile(p.width, p.height, p.pixel));
 }
 
 }  // namespace
@@ -54,15 +58,17 @@ Scene::Scene() {
   game.InitDirectDraw();
   const char* data = std::getenv("TARNELLO_BENCH_DATA");
   if (data && *data) {
-    WorkingDir in(data);
-    game.LoadTextures();
+    dataDir = std::filesystem::absolute(data);
     source = data;
   } else {
-    ScratchDir dir;
-    WriteStandIns(dir);
-    WorkingDir in(dir.path());
-    game.LoadTextures();
+    standIns.emplace();
+    WriteStandIns(*standIns);
+    dataDir = standIns->path();
     source = "stand-in pictures (set TARNELLO_BENCH_DATA to a data folder for the real ones)";
+  }
+  {
+    WorkingDir in(dataDir);
+    game.LoadTextures();
   }
   game.SetColorKeys();
   game.InitAnimation(game.menuPointer, 0, 20, 10, 38, 27);
@@ -78,3 +84,9 @@ Scene::Scene() {
 }
 
 Scene::~Scene() { game.ReleaseAll(); }
+
+std::vector<std::string> TextureFiles() {
+  std::vector<std::string> files;
+  for (const Picture& p : kPictures) files.push_back(p.file);
+  return files;
+}

@@ -2,11 +2,13 @@
 // the same source and destination memory.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench_registry.h"
+#include "cpu_time.h"
 #include "rules/board_layout.h"
 #include "sdl_blit_reference.h"
 
@@ -75,6 +77,31 @@ void RegisterBlitBenchmarks(Scene& scene, std::vector<SdlPixels*>& wraps) {
     Register(group + "sdl_opaque", sdl(plain));
     Register(group + "sdl_keyed", sdl(keyed));
     Register(group + "sdl_keyed_rle", sdl(rle));
+    // The three keyed blits in turn, in batches of about as many pixels each,
+    // so that all three meet the same machine: others working on it change each
+    // figure above by more than the differences between them.
+    Register(group + "keyed_in_turn", [=](benchmark::State& state) {
+      const int batch = std::max(1, 200000 / (w * h));
+      auto perBlit = [batch](auto blit) {
+        const double start = ThreadCpuNs();
+        for (int i = 0; i < batch; ++i) blit();
+        benchmark::ClobberMemory();
+        return (ThreadCpuNs() - start) / batch;
+      };
+      std::vector<double> ours, sdlKey, sdlRle;
+      for (auto _ : state) {
+        RECT r = s.rect;
+        ours.push_back(perBlit([&] {
+          back->BltFast(static_cast<DWORD>(s.x), static_cast<DWORD>(s.y), s.texture, &r,
+                        DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+        }));
+        sdlKey.push_back(perBlit([&] { SdlBlit(keyed, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); }));
+        sdlRle.push_back(perBlit([&] { SdlBlit(rle, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); }));
+      }
+      state.counters["ours"] = Median(ours);
+      state.counters["sdl_key"] = Median(sdlKey);
+      state.counters["sdl_rle"] = Median(sdlRle);
+    });
     Register(group + "memcpy_rows", [=](benchmark::State& state) {
       for (auto _ : state) {
         MemcpyRows(back, s.texture, s.rect, s.x, s.y);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/pixel_memory.h"
 #include "platform/unknown.h"
 
 constexpr HRESULT DD_OK = S_OK;
@@ -126,9 +127,9 @@ class IDirectDrawSurface7 : public Unknown {
   // For the layer and for tests: the pixels, top row first, no padding.
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::uint16_t* Pixels() { return pixels_.data(); }
-  const std::uint16_t* Pixels() const { return pixels_.data(); }
-  std::uint16_t PixelAt(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  std::uint16_t* Pixels() { return pixels_.Write(); }
+  const std::uint16_t* Pixels() const { return pixels_.Read(); }
+  std::uint16_t PixelAt(int x, int y) const { return pixels_.Read()[static_cast<size_t>(y) * width_ + x]; }
   bool HasColorKey() const { return hasKey_; }
   std::uint16_t ColorKey() const { return key_; }
 
@@ -143,7 +144,7 @@ class IDirectDrawSurface7 : public Unknown {
 
   int width_;
   int height_;
-  std::vector<std::uint16_t> pixels_;
+  PixelMemory pixels_;
   bool hasKey_ = false;
   std::uint16_t key_ = 0;
   HDC dc_ = nullptr;

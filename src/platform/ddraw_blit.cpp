@@ -37,7 +37,7 @@ HRESULT IDirectDrawSurface7::Blt(RECT* dstRect, IDirectDrawSurface7* src, RECT* 
   const auto color = static_cast<std::uint16_t>(fx->dwFillColor);
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
-  std::uint16_t* to = pixels_.data() + static_cast<size_t>(area.top) * width_ + area.left;
+  std::uint16_t* to = pixels_.Write() + static_cast<size_t>(area.top) * width_ + area.left;
   // Rows as wide as the surface follow each other in memory: one long row.
   if (width == width_) {
     FillPixels(to, width * height, width * height, 1, color);
@@ -63,7 +63,10 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
   }
   if (Busy() || src->Busy()) return DDERR_SURFACEBUSY;
 
-  const std::uint16_t* from = src->pixels_.data() + static_cast<size_t>(area.top) * src->width_ + area.left;
+  // The target first: making its pixels its own may move them, even when it is
+  // the source too.
+  std::uint16_t* to = pixels_.Write() + static_cast<size_t>(y) * width_ + x;
+  const std::uint16_t* from = src->pixels_.Read() + static_cast<size_t>(area.top) * src->width_ + area.left;
   int fromPitch = src->width_;
   // A blit within one surface reads a copy, so overlapping rows stay whole.
   std::vector<std::uint16_t> copy;
@@ -73,7 +76,6 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
     from = copy.data();
     fromPitch = width;
   }
-  std::uint16_t* to = pixels_.data() + static_cast<size_t>(y) * width_ + x;
   if (keyed) {
     CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
   } else {

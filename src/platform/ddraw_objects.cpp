@@ -7,7 +7,7 @@ IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
     : Unknown("IDirectDrawSurface7"),
       width_(width),
       height_(height),
-      pixels_(static_cast<size_t>(width) * height, 0) {}
+      pixels_(static_cast<size_t>(width) * height) {}
 
 IDirectDrawSurface7::~IDirectDrawSurface7() {
   // A device context not handed back dies with the memory it draws into.

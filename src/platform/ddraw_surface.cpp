@@ -23,10 +23,10 @@ HRESULT IDirectDrawSurface7::Flip(IDirectDrawSurface7* target, DWORD) {
   if (target && target != backBuffer_) return DDERR_INVALIDPARAMS;
   if (Busy() || backBuffer_->Busy()) return DDERR_SURFACEBUSY;
   // The buffers change places; each surface object keeps its role.
-  pixels_.swap(backBuffer_->pixels_);
+  pixels_.Swap(backBuffer_->pixels_);
   const int pitchBytes = width_ * static_cast<int>(sizeof(std::uint16_t));
-  RememberShownFrame(pixels_.data(), pitchBytes);
-  host().Present(pixels_.data(), pitchBytes);
+  RememberShownFrame(pixels_.Read(), pitchBytes);
+  host().Present(pixels_.Read(), pitchBytes);
   return DD_OK;
 }
 
@@ -35,7 +35,7 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* dc) {
   if (!dc) return DDERR_INVALIDPARAMS;
   if (dc_) return DDERR_DCALREADYCREATED;
   if (locked_) return DDERR_SURFACEBUSY;
-  dc_ = CreateSurfaceDC(PixelView{pixels_.data(), width_, height_, width_});
+  dc_ = CreateSurfaceDC(&pixels_, width_, height_);
   *dc = dc_;
   return DD_OK;
 }
@@ -67,7 +67,7 @@ HRESULT IDirectDrawSurface7::Lock(RECT* rect, DDSURFACEDESC2* desc, DWORD, HANDL
   desc->dwWidth = static_cast<DWORD>(area.right - area.left);
   desc->dwHeight = static_cast<DWORD>(area.bottom - area.top);
   desc->lPitch = width_ * static_cast<LONG>(sizeof(std::uint16_t));
-  desc->lpSurface = pixels_.data() + static_cast<size_t>(area.top) * width_ + area.left;
+  desc->lpSurface = pixels_.Write() + static_cast<size_t>(area.top) * width_ + area.left;
   desc->ddpfPixelFormat.dwSize = sizeof(DDPIXELFORMAT);
   desc->ddpfPixelFormat.dwFlags = DDPF_RGB;
   desc->ddpfPixelFormat.dwRGBBitCount = 16;

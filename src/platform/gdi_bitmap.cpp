@@ -1,34 +1,24 @@
 // Bitmaps: loading a BMP file into a display-compatible bitmap, asking its size,
 // making blank ones and deleting GDI objects.
-#include <SDL.h>
+#include <cstdio>
 
+#include "platform/bmp_load.h"
 #include "platform/gdi_objects.h"
 #include "platform/host.h"
 #include "platform/path_map.h"
-#include "platform/rgb565.h"
 
 HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
   if (!host().Call("LoadImageA") || !name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
     return nullptr;
   }
-  SDL_Surface* loaded = SDL_LoadBMP(MapPath(name).c_str());
-  if (!loaded) return nullptr;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return nullptr;
-
-  auto* bitmap = new Bitmap(rgb->w, rgb->h);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
-    std::uint16_t* out = bitmap->pixels.data() + static_cast<size_t>(y) * rgb->w;
-    for (int x = 0; x < rgb->w; ++x) {
-      const Uint32 p = row[x];
-      out[x] = ToRgb565(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
-    }
+  const std::string path = MapPath(name);
+  std::string why;
+  Bitmap* bitmap = LoadBmpFile(path, &why);
+  if (!bitmap) {
+    // The caller can only say the picture cannot be loaded; this says why.
+    std::fprintf(stderr, "tarnello: cannot load %s: %s\n", path.c_str(), why.c_str());
+    return nullptr;
   }
-  SDL_UnlockSurface(rgb);
-  SDL_FreeSurface(rgb);
   // A handle always points at the GdiObject, whatever the object's type.
   return static_cast<GdiObject*>(bitmap);
 }

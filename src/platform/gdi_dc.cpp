@@ -16,18 +16,36 @@ Bitmap* StockBitmap() {
   return &stock;
 }
 
-PixelView ViewOf(HDC dc) {
+namespace {
+
+PixelView ViewOfMemory(PixelMemory& memory, int width, int height, Access access) {
+  // A view to read is never written through, so it may point at shared pixels.
+  std::uint16_t* pixels = access == Access::Write ? memory.Write() : const_cast<std::uint16_t*>(memory.Read());
+  return PixelView{pixels, width, height, width};
+}
+
+}  // namespace
+
+PixelView ViewOf(HDC dc, Access access) {
   if (!dc) return {};
   switch (dc->kind) {
     case DeviceContext::Kind::Display: return ShownFrame();
-    case DeviceContext::Kind::Surface: return dc->surface;
+    case DeviceContext::Kind::Surface:
+      if (!dc->surfacePixels) return dc->surface;
+      return ViewOfMemory(*dc->surfacePixels, dc->surface.width, dc->surface.height, access);
     case DeviceContext::Kind::Memory: {
       auto* bitmap = dynamic_cast<Bitmap*>(dc->selectedBitmap);
       if (!bitmap) return {};
-      return PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width};
+      return ViewOfMemory(bitmap->pixels, bitmap->width, bitmap->height, access);
     }
   }
   return {};
+}
+
+HDC CreateSurfaceDC(PixelMemory* pixels, int width, int height) {
+  HDC dc = CreateSurfaceDC(PixelView{nullptr, width, height, width});
+  dc->surfacePixels = pixels;
+  return dc;
 }
 
 HDC CreateSurfaceDC(const PixelView& view) {
@@ -67,11 +85,32 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   return previous;
 }
 
+namespace {
+
+// A whole bitmap into the whole of a surface of its size: the surface takes
+// the bitmap's pixels as they are, to copy only if either is drawn into.
+bool ShareWholeBitmap(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY) {
+  if (dst->kind != DeviceContext::Kind::Surface || !dst->surfacePixels || src->kind != DeviceContext::Kind::Memory) {
+    return false;
+  }
+  auto* bitmap = dynamic_cast<Bitmap*>(src->selectedBitmap);
+  if (!bitmap || x != 0 || y != 0 || srcX != 0 || srcY != 0 || width != bitmap->width ||
+      height != bitmap->height || width != dst->surface.width || height != dst->surface.height) {
+    return false;
+  }
+  dst->surfacePixels->Share(bitmap->pixels);
+  return true;
+}
+
+}  // namespace
+
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
   host().Call("BitBlt");
-  const PixelView to = ViewOf(dst);
-  const PixelView from = ViewOf(src);
-  if (!to.pixels || !from.pixels || rop != SRCCOPY || width < 0 || height < 0) return FALSE;
+  if (!dst || !src || rop != SRCCOPY || width < 0 || height < 0) return FALSE;
+  if (ShareWholeBitmap(dst, x, y, width, height, src, srcX, srcY)) return TRUE;
+  const PixelView from = ViewOf(src, Access::Read);
+  const PixelView to = ViewOf(dst, Access::Write);
+  if (!to.pixels || !from.pixels) return FALSE;
   // Clip to both sides; what lies outside either is left alone.
   if (x < 0) { srcX -= x; width += x; x = 0; }
   if (y < 0) { srcY -= y; height += y; y = 0; }
@@ -88,14 +127,14 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 
 COLORREF GetPixel(HDC dc, int x, int y) {
   host().Call("GetPixel");
-  const PixelView view = ViewOf(dc);
+  const PixelView view = ViewOf(dc, Access::Read);
   if (!view.pixels || x < 0 || y < 0 || x >= view.width || y >= view.height) return CLR_INVALID;
   return ToColorRef(view.Row(y)[x]);
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   host().Call("SetPixel");
-  const PixelView view = ViewOf(dc);
+  const PixelView view = ViewOf(dc, Access::Write);
   if (!view.pixels || x < 0 || y < 0 || x >= view.width || y >= view.height || color == CLR_INVALID) {
     return CLR_INVALID;
   }

@@ -128,8 +128,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT startLine, UINT lines, void* bits, BI
   for (UINT i = 0; i < count; ++i) {
     const int line = static_cast<int>(startLine + i);
     const int row = bottomUp ? height - 1 - line : line;
-    ConvertRow(bitmap->pixels.data() + static_cast<size_t>(row) * bitmap->width, bitmap->width, bitCount,
-               out + i * stride, stride);
+    ConvertRow(bitmap->Row(row), bitmap->width, bitCount, out + i * stride, stride);
   }
   return static_cast<int>(count);
 }

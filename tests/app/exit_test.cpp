@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/unknown.h"
+#include "support/bmp_file.h"
 #include "support/game_run.h"
 #include "support/wav_fixture.h"
 
@@ -97,6 +98,8 @@ TEST(Exit, FailuresShowTheirMessageAndEndWithTheirStatus) {
        "Can't set suitable display mode", "InitDirectDraw failed", false},
       {"Texture", [](GameRun& run) { Remove(run, "Tex/Help.Tex"); }, -1, true, "Can't Load Tex\\Help.Tex! Game is Exiting!!",
        "DirectDraw", false},
+      {"RefusedTexture", [](GameRun& run) { run.dir.Write("Tex/Help.Tex", HugeRleBmpFile()); }, -1, true,
+       "Can't Load Tex\\Help.Tex! Game is Exiting!!", "DirectDraw", false},
       {"LevelFile",
        [](GameRun& run) {
          Remove(run, "Level/Level.dat");

@@ -153,7 +153,7 @@ LoadedBitmap Load(const std::string& path) {
 }
 
 std::uint16_t PixelAt(const Bitmap& b, Spot s) {
-  return b.pixels[static_cast<size_t>(s.y) * b.width + s.x];
+  return b.Row(s.y)[s.x];
 }
 
 class TextureFile : public testing::TestWithParam<TextureCase> {
@@ -180,12 +180,12 @@ TEST_P(TextureFile, KeysOnlyWhereSeeThrough) {
   const Bitmap& b = *bitmap;
 
   int nearKey = 0;
-  for (std::uint16_t p : b.pixels) nearKey += p != kKey && NearKey(p);
+  for (std::uint16_t p : b.Pixels()) nearKey += p != kKey && NearKey(p);
   EXPECT_EQ(nearKey, 0) << "drawn pixels in a colour the display may take for the key";
 
   if (!t.keyed()) {
     int green = 0;
-    for (std::uint16_t p : b.pixels) green += p == kKey;
+    for (std::uint16_t p : b.Pixels()) green += p == kKey;
     EXPECT_EQ(green, 0) << "an opaque picture shows its pure green as green";
     return;
   }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/ddraw.h"
 #include "platform/gdi.h"
 #include "platform/gdi_objects.h"
 #include "platform/rgb565.h"
 #include "support/bmp_file.h"
+#include "support/test_display.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 
@@ -31,7 +35,8 @@ TEST(LoadImage, ABmpFileBecomesAnRgb565BitmapByTruncation) {
   EXPECT_EQ(bm.bmBitsPixel, 16);
   const auto* bitmap = dynamic_cast<Bitmap*>(static_cast<GdiObject*>(handle));
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(bitmap->pixels, (std::vector<std::uint16_t>{0x07E0, 0xFFFF, 0x0000, 0x0821, 0xF800, 0x0000}));
+  EXPECT_EQ(std::vector<std::uint16_t>(bitmap->Pixels().begin(), bitmap->Pixels().end()),
+            (std::vector<std::uint16_t>{0x07E0, 0xFFFF, 0x0000, 0x0821, 0xF800, 0x0000}));
   EXPECT_EQ(DeleteObject(static_cast<HGDIOBJ>(handle)), TRUE);
 }
 
@@ -99,4 +104,82 @@ TEST(BitBlt, CopiesABitmapIntoASurfaceDCClippedToBoth) {
   DeleteDC(source);
   DeleteObject(bitmap);
   delete target;
+}
+
+// A whole picture copied into a surface of its size may share its pixels with
+// the bitmap until either is drawn into; whichever way one is drawn into, the
+// other stays as it was.
+TEST(BitBlt, AWholePictureCopiedIntoASurfaceStaysApartFromItsBitmap) {
+  TestHost host;
+  ScratchDir dir;
+  WorkingDir in(dir.path());
+  dir.Write("p.bmp", BmpFile(3, 2, [](int x, int y) { return RGB(x * 80, y * 100, 40); }));
+  TestDisplay display;
+  struct Copied {
+    HGDIOBJ bitmap;
+    HDC memory;
+    IDirectDrawSurface7* surface;
+  };
+  const struct {
+    const char* what;
+    bool drawsSurface;
+    std::function<void(Copied&)> draw;
+  } cases[] = {
+      {"SetPixel on the surface", true,
+       [](Copied& c) {
+         HDC dc = nullptr;
+         ASSERT_EQ(c.surface->GetDC(&dc), DD_OK);
+         SetPixel(dc, 0, 0, RGB(255, 255, 255));
+         c.surface->ReleaseDC(dc);
+       }},
+      {"Lock on the surface", true,
+       [](Copied& c) {
+         DDSURFACEDESC2 desc{};
+         desc.dwSize = sizeof desc;
+         ASSERT_EQ(c.surface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
+         static_cast<std::uint16_t*>(desc.lpSurface)[0] = 0xFFFF;
+         c.surface->Unlock(nullptr);
+       }},
+      {"Blt on the surface", true,
+       [](Copied& c) {
+         RECT corner{0, 0, 1, 1};
+         DDBLTFX fx{sizeof(DDBLTFX), 0, 0, 0xFFFF};
+         ASSERT_EQ(c.surface->Blt(&corner, nullptr, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
+       }},
+      {"SetPixel on the bitmap", false, [](Copied& c) { SetPixel(c.memory, 0, 0, RGB(255, 255, 255)); }},
+      {"BitBlt into the bitmap", false,
+       [&display](Copied& c) {
+         Ref<IDirectDrawSurface7> white = display.Surface(1, 1, [](int, int) { return 0xFFFF; });
+         HDC dc = nullptr;
+         ASSERT_EQ(white->GetDC(&dc), DD_OK);
+         BitBlt(c.memory, 0, 0, 1, 1, dc, 0, 0, SRCCOPY);
+         white->ReleaseDC(dc);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Copied copied{static_cast<HGDIOBJ>(Load("p.bmp")), nullptr, nullptr};
+    ASSERT_NE(copied.bitmap, nullptr);
+    const auto* bitmap = static_cast<const Bitmap*>(copied.bitmap);
+    const std::vector<std::uint16_t> picture(bitmap->Pixels().begin(), bitmap->Pixels().end());
+    Ref<IDirectDrawSurface7> surface = display.Surface(3, 2, [](int, int) { return 0x1234; });
+    copied.surface = surface.get();
+    HDC dc = nullptr;
+    ASSERT_EQ(surface->GetDC(&dc), DD_OK);
+    copied.memory = CreateCompatibleDC(dc);
+    SelectObject(copied.memory, copied.bitmap);
+    ASSERT_EQ(BitBlt(dc, 0, 0, 3, 2, copied.memory, 0, 0, SRCCOPY), TRUE);
+    surface->ReleaseDC(dc);
+    EXPECT_EQ(PixelsOf(*surface), picture);
+
+    c.draw(copied);
+    std::vector<std::uint16_t> drawn = picture;
+    drawn[0] = 0xFFFF;
+    EXPECT_EQ(PixelsOf(*surface), c.drawsSurface ? drawn : picture);
+    EXPECT_EQ(std::vector<std::uint16_t>(bitmap->Pixels().begin(), bitmap->Pixels().end()),
+              c.drawsSurface ? picture : drawn);
+    DeleteDC(copied.memory);
+    DeleteObject(copied.bitmap);
+    EXPECT_EQ(PixelsOf(*surface), c.drawsSurface ? drawn : picture);
+  }
 }

@@ -23,10 +23,9 @@ class DibBits : public ::testing::Test {
     // Row y holds y + 1 in red, x in green, and the top row is white.
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < 3; ++x) {
-        bitmap->pixels[y * 3 + x] = static_cast<std::uint16_t>(((y + 1) << 11) | (x << 5));
+        bitmap->RowToWrite(y)[x] = static_cast<std::uint16_t>(y == 0 ? 0xFFFF : ((y + 1) << 11) | (x << 5));
       }
     }
-    bitmap->pixels[0] = bitmap->pixels[1] = bitmap->pixels[2] = 0xFFFF;
     dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     info.header.biSize = sizeof(BITMAPINFOHEADER);
     info.header.biWidth = 3;
