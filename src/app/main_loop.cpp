@@ -2,7 +2,7 @@
 
 #include "platform/window.h"
 
-void RunMainLoop(Game& game) {
+int RunMainLoop(Game& game) {
   // The record keeps the last message retrieved, so the pass that retrieves the
   // quit message still draws and waits before the loop ends.
   MSG message{};
@@ -18,6 +18,7 @@ void RunMainLoop(Game& game) {
     }
     WaitForFramePeriod(start);
   } while (message.message != WM_QUIT);
+  return static_cast<int>(message.wParam);
 }
 
 void WaitForFramePeriod(DWORD start) {

@@ -6,8 +6,9 @@
 
 constexpr DWORD kFramePeriod = 33;
 
-// Runs until the pass that retrieves the quit message has finished.
-void RunMainLoop(Game& game);
+// Runs until the pass that retrieves the quit message has finished; returns
+// the quit message's exit code.
+int RunMainLoop(Game& game);
 
 // Waits until kFramePeriod ms have passed since `start` on the millisecond
 // clock, across its wrap-around too.

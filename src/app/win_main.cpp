@@ -1,6 +1,7 @@
 // Process entry: COM, the hidden system pointer, the window class, the one game
 // record and its full-screen window, the keyboard and everything else, the main
 // loop, and the shutdown. The program always opens on the main menu.
+#include "app/exit_status.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "platform/window.h"
@@ -12,7 +13,7 @@ constexpr LPCSTR kTitle = "Tarnello";
 
 // None of the arguments is used: the module handle comes from GetModuleHandleA
 // and the window is shown with SW_SHOWDEFAULT. A failed keyboard, music or
-// click-sound set-up ends quietly with status 0.
+// click-sound set-up ends quietly, with its own status.
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   CoInitialize(nullptr);
   ShowCursor(FALSE);
@@ -33,18 +34,19 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                 GetDesktopWindow(), nullptr, instance, nullptr);
 
+  int status = kExitSetUpFailed;
   if (SUCCEEDED(game.InitKeyboard())) {
     if (FAILED(game.InitGame())) {
       game.ReleaseKeyboard();
     } else {
       ShowWindow(game.window, SW_SHOWDEFAULT);
       UpdateWindow(game.window);
-      RunMainLoop(game);
+      status = RunMainLoop(game);
       game.ReleaseAll();
       game.ReleaseKeyboard();
     }
   }
   CoUninitialize();
   UnregisterClassA(kClassName, instance);
-  return 0;
+  return status;
 }

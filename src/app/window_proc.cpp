@@ -1,6 +1,7 @@
 // The window procedure: a left-button press latches a click, a loss of the
 // focus pauses the game and releases the display, textures and audio, a regain
 // acquires them anew, and the window's destruction ends the main loop.
+#include "app/exit_status.h"
 #include "app/game.h"
 #include "platform/window.h"
 
@@ -17,7 +18,7 @@ LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (game->paused) {
         game->paused = 0;
         SetFocus(game->window);
-        if (FAILED(game->InitGame())) PostQuitMessage(0);
+        if (FAILED(game->InitGame())) PostQuitMessage(kExitSetUpFailed);
       }
       break;
     case WM_DESTROY: PostQuitMessage(0); return 0;

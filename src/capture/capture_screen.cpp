@@ -8,9 +8,6 @@
 int g_captureCount = 0;
 
 void CaptureScreen() {
-  char fileName[512];
-  std::snprintf(fileName, sizeof fileName, "GAME%d.bmp", g_captureCount);
-
   HBITMAP screen = GrabScreenBitmap();
   HPALETTE palette = BuildSystemPalette();
   if (!palette) {
@@ -18,7 +15,7 @@ void CaptureScreen() {
     ExitProcess(static_cast<UINT>(-1));
   }
   HGLOBAL dib = ConvertToDib(screen, 24, BI_RGB, palette);
-  WriteDibFile(dib, fileName);
+  SaveCapture(dib);
 
   DeleteObject(screen);
   DeleteObject(palette);

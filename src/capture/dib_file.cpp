@@ -1,33 +1,18 @@
 // Writing a packed DIB as a .bmp file: a 14-byte file header, then the DIB as
-// it lies in memory. A file is either written whole or removed again.
+// it lies in memory. The file is made only once the DIB is known to be
+// writable, never takes the place of an existing file, and appears whole or
+// not at all.
 #include "capture/screen_capture.h"
 #include "platform/file_io.h"
 
-namespace {
-constexpr WORD kWritten = 0;
-constexpr WORD kCannotLock = 3;
-constexpr WORD kCannotWrite = 4;
-constexpr WORD kNoDib = 20;
-}  // namespace
-
 WORD WriteDibFile(HGLOBAL dib, LPCSTR fileName) {
-  if (!dib) return kNoDib;
-  HANDLE file = CreateFileA(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return kCannotWrite;
-
+  if (!dib) return kDibMissing;
   auto* info = static_cast<BITMAPINFOHEADER*>(GlobalLock(dib));
-  if (!info) {
-    CloseHandle(file);
-    DeleteFileA(fileName);
-    return kCannotLock;
-  }
-  // Only info headers are written; anything else leaves no file behind.
+  if (!info) return kDibCannotLock;
+  // Only info headers are written.
   if (info->biSize != sizeof(BITMAPINFOHEADER)) {
     GlobalUnlock(dib);
-    CloseHandle(file);
-    DeleteFileA(fileName);
-    return kCannotWrite;
+    return kDibCannotWrite;
   }
 
   const WORD paletteBytes = DibPaletteBytes(info);
@@ -44,17 +29,19 @@ WORD WriteDibFile(HGLOBAL dib, LPCSTR fileName) {
   head.bfSize = dibSize + sizeof head;
   head.bfOffBits = sizeof head + info->biSize + paletteBytes;
 
+  HANDLE file = CreateFileA(fileName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    GlobalUnlock(dib);
+    return GetLastError() == ERROR_FILE_EXISTS ? kDibNameTaken : kDibCannotWrite;
+  }
   DWORD headWritten = 0;
   DWORD dibWritten = 0;
   const bool whole = WriteFile(file, &head, sizeof head, &headWritten, nullptr) &&
-                     headWritten == sizeof head;
-  const bool dibWhole = WriteFile(file, info, dibSize, &dibWritten, nullptr) && dibWritten == dibSize;
-
+                     headWritten == sizeof head &&
+                     WriteFile(file, info, dibSize, &dibWritten, nullptr) && dibWritten == dibSize;
   GlobalUnlock(dib);
-  CloseHandle(file);
-  if (!whole || !dibWhole) {
-    DeleteFileA(fileName);
-    return kCannotWrite;
-  }
-  return kWritten;
+  // Closing names the file; a file that was not written whole gets no name.
+  if (!CloseHandle(file)) return whole && GetLastError() == ERROR_FILE_EXISTS ? kDibNameTaken : kDibCannotWrite;
+  return whole ? kDibWritten : kDibCannotWrite;
 }

@@ -8,6 +8,7 @@
 
 #include "app/game_run.h"
 #include "platform/unknown.h"
+#include "support/wav_fixture.h"
 
 namespace {
 
@@ -102,9 +103,13 @@ TEST(Exit, FailuresShowTheirMessageAndEndWithTheirStatus) {
          run.Press(kKeyEnter);
        },
        -1, true, "Level file can't be opened!", "Game", true},
-      {"Music", [](GameRun& run) { Remove(run, "Sound/BkGnd.mus"); }, 0, false,
+      {"Music", [](GameRun& run) { Remove(run, "Sound/BkGnd.mus"); }, 2, false,
        "BkGnd.mus not found,  Program will now quit", "BkGnd Music", false},
-      {"ClickSound", [](GameRun& run) { Remove(run, "Sound/Button.aud"); }, 0, false,
+      {"BrokenMusic", [](GameRun& run) { run.dir.Write("Sound/BkGnd.mus", ZeroChannelWav()); }, 2, false,
+       "BkGnd.mus not found,  Program will now quit", "BkGnd Music", false},
+      {"ClickSound", [](GameRun& run) { Remove(run, "Sound/Button.aud"); }, 2, false,
+       "Media not found, sample will now quit", "Game", false},
+      {"BrokenClickSound", [](GameRun& run) { run.dir.Write("Sound/Button.aud", MidiHeadedFile()); }, 2, false,
        "Media not found, sample will now quit", "Game", false},
   };
   for (const Failure& f : failures) {
@@ -131,11 +136,12 @@ TEST(Exit, FailuresShowTheirMessageAndEndWithTheirStatus) {
   }
 }
 
-// No keyboard: a quiet end, without a message or a display.
+// No keyboard: a quiet end, without a message or a display, but not the
+// status of a normal end.
 TEST(Exit, KeyboardFailureEndsQuietly) {
   GameRun run;
   run.host.FailOnce("DirectInput8Create");
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Run(), 2);
   EXPECT_FALSE(run.exit.has_value());
   EXPECT_TRUE(run.host.messageBoxes.empty());
   EXPECT_EQ(run.host.presentedFrames, 0);

@@ -75,14 +75,14 @@ TEST(Focus, ReturnWithSoundOffLeavesTheClickUnloaded) {
 }
 
 // The music cannot be set up again on return: its message, then the loop ends
-// and the shutdown runs, status 0.
+// and the shutdown runs, with the status of a failed set-up.
 TEST(Focus, MusicMissingOnReturnEndsTheProgram) {
   GameRun run;
   run.Wait(1).Then([&] {
     std::filesystem::remove(run.dir.path() / "Sound/BkGnd.mus");
     run.host.events.insert(run.host.events.end(), {HostEvent::FocusLost, HostEvent::FocusGained});
   });
-  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.Run(), 2);
   EXPECT_FALSE(run.exit.has_value());
   ASSERT_EQ(run.host.messageBoxes.size(), 1u);
   EXPECT_EQ(run.host.messageBoxes[0].caption, "BkGnd Music");

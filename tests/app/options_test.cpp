@@ -51,7 +51,7 @@ TEST(Options, ClickSoundsOnlyWhileSoundIsOn) {
   GameRun run;
   auto clicks = [&run] { return run.host.effectPlays.size(); };
   auto expectClicks = [&](size_t n, const char* after) {
-    run.Then([&run, n, after, clicks] { EXPECT_EQ(clicks(), n) << after; });
+    run.Then([n, after, clicks] { EXPECT_EQ(clicks(), n) << after; });
   };
   run.Click(kOptions.x, kOptions.y);
   expectClicks(1, "Options");

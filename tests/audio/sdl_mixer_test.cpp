@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "app/game.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sound_file_check.h"
 #include "support/wav_fixture.h"
 #include "support/working_dir.h"
 
@@ -221,5 +223,68 @@ TEST(SdlMixerAudio, WithoutADeviceTheGameIsSilentButStillChecksItsFiles) {
     // After a failure the music segment outlives the closed device until here.
     game.ReleaseAll();
   }
+  SetHost(nullptr);
+}
+
+// Files that pass the check yet are broken further on, or are as small as a
+// WAV can be: the real decoders either refuse them at load time or play them,
+// as music and as the click, looped, halted and freed, without a crash or a
+// hang. The Ogg files are the game's music cut short or damaged after its
+// first page, which is all the check reads of an Ogg file.
+TEST(SdlMixerAudio, FilesThatPassTheCheckAreLoadedOrRefusedCleanlyAndNeverHang) {
+  const std::string ogg = [] {
+    std::ifstream in(std::filesystem::path(TARNELLO_DATA_DIR) / "Sound/BkGnd.mus", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  ASSERT_GT(ogg.size(), 10000u);
+  auto damaged = [&](std::size_t from, std::size_t step, char with) {
+    std::string file = ogg;
+    for (std::size_t i = from; i < file.size(); i += step) file[i] = with;
+    return file;
+  };
+  auto wav8 = [](int channels, int rate, const std::string& samples) {
+    std::string wav = ToneWav(440, 0, 0, rate);  // the header of a 16-bit mono WAV without samples
+    wav[22] = static_cast<char>(channels);
+    wav[28] = static_cast<char>((rate * channels) & 0xFF);  // byte rate: rate x block align
+    wav[29] = static_cast<char>(((rate * channels) >> 8) & 0xFF);
+    wav[30] = static_cast<char>(((rate * channels) >> 16) & 0xFF);
+    wav[32] = static_cast<char>(channels);
+    wav[34] = 8;
+    wav[40] = static_cast<char>(samples.size());
+    return wav + samples;
+  };
+  const struct Case {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"the first page alone", ogg.substr(0, 58)},
+      {"cut in its headers", ogg.substr(0, 3000)},
+      {"cut in half", ogg.substr(0, ogg.size() / 2)},
+      {"every 97th byte after the first page flipped", damaged(58, 97, '\x5a')},
+      {"zeros after the first page", damaged(58, 1, '\0')},
+      {"every 97th byte of its second half flipped", damaged(ogg.size() / 2, 97, '\x5a')},
+      {"one 8-bit stereo frame at 192000 Hz", wav8(2, 192000, "\x10\xf0")},
+      {"three 8-bit mono samples at 8000 Hz", wav8(1, 8000, "\x80\xff\x01")},
+  };
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  PointerHost sdl;
+  SetHost(&sdl);
+  ASSERT_TRUE(sdl.OpenAudio());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const std::string path = dir.Write("Sound/BkGnd.mus", c.file).string();
+    ASSERT_NE(CheckSoundFileAt(path).type, SoundFileType::Refused) << CheckSoundFileAt(path).reason;
+    HostSound* sound = sdl.LoadSound(path);
+    std::printf("%-46s %s\n", c.what, sound ? "loaded and played" : "refused by the decoder");
+    if (!sound) continue;
+    sdl.PlayMusic(sound, true);
+    Wait(150);
+    sdl.PlayEffect(sound, -0.5f);
+    Wait(150);
+    sdl.StopAllSound();
+    sdl.FreeSound(sound);
+  }
+  sdl.CloseAudio();
   SetHost(nullptr);
 }

@@ -1,17 +1,23 @@
 // F9 captures end to end on the scripted host: the file of a known frame byte
-// for byte, the numbering, folders that cannot take the file, the palette
-// failure, and a failure injected at every step of a capture.
+// for byte, the numbering that never replaces a file, folders that cannot take
+// the file, the palette failure, and a failure injected at every step of a
+// capture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/folder_names.h"
+#include "support/scoped_folders.h"
 #include "support/working_dir.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +60,33 @@ std::vector<std::uint8_t> ExpectedFile(const std::vector<std::uint16_t>& frame) 
   return file;
 }
 
+// Runs a step just before the next call of one operation, once.
+class CaptureHost : public NthFaultHost {
+ public:
+  void Before(const std::string& operation, std::function<void()> step) {
+    beforeOperation_ = operation;
+    before_ = std::move(step);
+  }
+  bool Call(std::string_view operation, const void* object) override {
+    if (before_ && operation == beforeOperation_) std::exchange(before_, nullptr)();
+    return NthFaultHost::Call(operation, object);
+  }
+
+ private:
+  std::string beforeOperation_;
+  std::function<void()> before_;
+};
+
+// The lines a capture wrote on stderr.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
 class Capture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,8 +94,14 @@ class Capture : public ::testing::Test {
     ShowFrame(frame);
   }
   fs::path File(int number) const { return scratch.path() / ("GAME" + std::to_string(number) + ".bmp"); }
+  // Captures once and gives what it said on stderr.
+  std::vector<std::string> CaptureSaying() {
+    ::testing::internal::CaptureStderr();
+    CaptureScreen();
+    return Lines(::testing::internal::GetCapturedStderr());
+  }
 
-  NthFaultHost host;
+  CaptureHost host;
   ScratchDir scratch;
   WorkingDir cwd{scratch.path()};
   std::vector<std::uint16_t> frame = KnownFrame();
@@ -102,31 +141,62 @@ TEST_F(Capture, KnownFrameGivesTheExactFile) {
   EXPECT_TRUE(host.messageBoxes.empty());
 }
 
-TEST_F(Capture, FilesAreNumberedFromZeroAndReplaceOldOnes) {
-  scratch.Write("GAME0.bmp", std::string(kFileSize + 1000, 'x'));
-  CaptureScreen();
+// Files an earlier run left keep every byte: a capture takes the first free
+// number from the counter on, and the counter goes on after it.
+TEST_F(Capture, EarlierFilesStayAsTheyWereAndTheNextFreeNumberIsUsed) {
+  const std::string earlier(kFileSize + 1000, 'x');
+  scratch.Write("GAME0.bmp", earlier);
+  scratch.Write("GAME1.bmp", "one");
+  scratch.Write("GAME3.bmp", "three");
+  fs::create_directory(File(4));
+  const std::vector<std::uint16_t> first = frame;
+
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_EQ(g_captureCount, 3);
   frame[0] = 0;
   ShowFrame(frame);
-  CaptureScreen();
-  EXPECT_EQ(fs::file_size(File(0)), kFileSize);
-  EXPECT_TRUE(ReadBytes(File(1)) == ExpectedFile(frame)) << "the second capture shows the frame shown then";
-  EXPECT_FALSE(fs::exists(File(2)));
-  EXPECT_EQ(g_captureCount, 2);
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_EQ(g_captureCount, 6);
+
+  EXPECT_TRUE(ReadBytes(File(2)) == ExpectedFile(first));
+  EXPECT_TRUE(ReadBytes(File(5)) == ExpectedFile(frame)) << "the second capture shows the frame shown then";
+  const std::vector<std::uint8_t> earlierBytes(earlier.begin(), earlier.end());
+  EXPECT_TRUE(ReadBytes(File(0)) == earlierBytes);
+  EXPECT_TRUE(ReadBytes(File(1)) == std::vector<std::uint8_t>({'o', 'n', 'e'}));
+  EXPECT_TRUE(ReadBytes(File(3)) == std::vector<std::uint8_t>({'t', 'h', 'r', 'e', 'e'}));
+  EXPECT_TRUE(fs::is_directory(File(4)));
+  EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp", "GAME2.bmp", "GAME3.bmp",
+                                                             "GAME4.bmp", "GAME5.bmp"}));
 }
 
-TEST_F(Capture, FileThatCannotBeCreatedIsSkippedQuietly) {
+// A file of the name appears while the capture is written (another game
+// capturing into the same folder): it keeps its bytes, and the capture takes
+// the next number.
+TEST_F(Capture, ANameTakenWhileWritingIsKeptAndTheCaptureMovesOn) {
+  host.Before("CloseHandle", [this] { scratch.Write("GAME0.bmp", "theirs"); });
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_TRUE(ReadBytes(File(0)) == std::vector<std::uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_TRUE(ReadBytes(File(1)) == ExpectedFile(frame));
+  EXPECT_EQ(g_captureCount, 2);
+  EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
+}
+
+// Nothing is written, one line on stderr names the file and the reason, no
+// message shows, and the counter advances.
+TEST_F(Capture, FileThatCannotBeWrittenIsSkippedWithOneLine) {
   struct Case {
     const char* name;
-    void (*block)(const fs::path& folder, TestHost& host);
+    std::function<void(const fs::path& folder, TestHost& host)> block;
+    const char* reason;
     bool refusesRoot;
   } cases[] = {
-      {"the file system refuses", [](const fs::path&, TestHost& host) { host.FailOnce("CreateFileA"); }, true},
-      {"a folder has the file's name",
-       [](const fs::path& folder, TestHost&) { fs::create_directory(folder / "GAME0.bmp"); }, true},
-      {"the working folder is gone", [](const fs::path& folder, TestHost&) { fs::remove_all(folder); }, true},
+      {"the file system refuses", [](const fs::path&, TestHost& host) { host.FailOnce("CreateFileA"); },
+       "Input/output error", true},
+      {"the working folder is gone", [](const fs::path& folder, TestHost&) { fs::remove_all(folder); },
+       "No such file or directory", true},
       {"the working folder is read-only",
        [](const fs::path& folder, TestHost&) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
-       false},
+       "Permission denied", false},
   };
   for (const Case& c : cases) {
     if (!c.refusesRoot && geteuid() == 0) continue;  // root may write anywhere
@@ -134,28 +204,49 @@ TEST_F(Capture, FileThatCannotBeCreatedIsSkippedQuietly) {
     const fs::path folder = scratch.path() / "blocked";
     fs::create_directories(folder);
     g_captureCount = 0;
+    std::vector<std::string> said;
     {
       WorkingDir inFolder(folder);
       c.block(folder, host);
-      CaptureScreen();
+      said = CaptureSaying();
     }
+    EXPECT_EQ(said, std::vector<std::string>{std::string("tarnello: GAME0.bmp was not written: ") + c.reason});
     EXPECT_TRUE(host.messageBoxes.empty());
     EXPECT_EQ(g_captureCount, 1);
     if (fs::exists(folder)) {
       fs::permissions(folder, fs::perms::owner_all);
-      EXPECT_FALSE(fs::is_regular_file(folder / "GAME0.bmp"));
-      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
-                fs::exists(folder / "GAME0.bmp") ? 1 : 0);
+      EXPECT_TRUE(NamesIn(folder).empty());
       fs::remove_all(folder);
     }
   }
 }
 
+// A capture folder that cannot be made: a file stands where its parent should be.
+TEST_F(Capture, CaptureFolderThatCannotBeMadeTakesNothing) {
+  scratch.Write("Pictures", "a file, not a folder");
+  ScopedFolders folders({"", (scratch.path() / "Pictures" / "Tarnello").string()});
+  EXPECT_EQ(CaptureSaying(), std::vector<std::string>{"tarnello: GAME0.bmp was not written: Not a directory"});
+  EXPECT_EQ(CaptureSaying(), std::vector<std::string>{"tarnello: GAME1.bmp was not written: Not a directory"});
+  EXPECT_EQ(g_captureCount, 2);
+  EXPECT_EQ(NamesIn(scratch.path()), std::vector<std::string>{"Pictures"});
+  EXPECT_TRUE(host.messageBoxes.empty());
+}
+
+TEST_F(Capture, CapturesGoToTheCaptureFolderMadeOnTheFirst) {
+  const fs::path pictures = scratch.path() / "home" / "Pictures" / "Tarnello";
+  ScopedFolders folders({"", pictures.string()});
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_EQ(NamesIn(pictures), (std::vector<std::string>{"GAME0.bmp", "GAME1.bmp"}));
+  EXPECT_TRUE(ReadBytes(pictures / "GAME1.bmp") == ExpectedFile(frame));
+  EXPECT_EQ(NamesIn(scratch.path()), std::vector<std::string>{"home"}) << "nothing in the working directory";
+}
+
 TEST_F(Capture, NextCaptureAfterAFailureUsesTheNextNumber) {
-  fs::create_directory(File(0));
-  CaptureScreen();
-  CaptureScreen();
-  EXPECT_TRUE(fs::is_directory(File(0)));
+  host.FailOnce("CreateFileA");
+  EXPECT_EQ(CaptureSaying().size(), 1u);
+  EXPECT_TRUE(CaptureSaying().empty());
+  EXPECT_FALSE(fs::exists(File(0)));
   EXPECT_EQ(fs::file_size(File(1)), kFileSize);
   EXPECT_TRUE(host.messageBoxes.empty());
 }
@@ -190,9 +281,9 @@ TEST_F(Capture, NoPaletteShowsTheMessageAndEndsAtOnce) {
   }
 }
 
-// Whatever single step fails, a capture leaves a whole file or none, shows
-// nothing, advances the counter and gives back all it made (except where the
-// failing step is the giving back).
+// Whatever single step fails, a capture leaves a whole file or none (and then
+// one line on stderr), shows no message, advances the counter and gives back
+// all it made (except where the failing step is the giving back).
 TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
   CaptureScreen();
   std::vector<std::string> steps;
@@ -207,11 +298,13 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
     host.messageBoxes.clear();
     host.FailCall(step, nth);
     const Resources before = CountResources();
-    const bool givingBack = step == "GlobalFree" || step == "CloseHandle";
+    const bool givingBack = step == "GlobalFree";
+    std::vector<std::string> said;
     try {
       LeaksIgnored ignored;
-      CaptureScreen();
+      said = CaptureSaying();
     } catch (const ExitCalled&) {
+      ::testing::internal::GetCapturedStderr();
       ASSERT_EQ(host.messageBoxes.size(), 1u);  // only the palette failure ends the process
       continue;
     }
@@ -224,8 +317,13 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
       const std::vector<std::uint8_t> bytes = ReadBytes(File(0));
       ASSERT_EQ(bytes.size(), kFileSize);
       EXPECT_EQ(Le(bytes, 10, 4), 54u);
+      EXPECT_TRUE(said.empty());
       fs::remove(File(0));
+    } else {
+      ASSERT_EQ(said.size(), 1u) << "a capture not written says so";
+      EXPECT_EQ(said[0].rfind("tarnello: GAME0.bmp was not written: ", 0), 0u) << said[0];
     }
+    EXPECT_TRUE(NamesIn(scratch.path()).empty()) << "no temporary file is left";
   }
   host.FailCall("", 0);
 }

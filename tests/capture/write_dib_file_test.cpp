@@ -1,10 +1,11 @@
 // WriteDibFile's result codes, and the files it leaves: a whole file on 0,
-// none on any failure.
+// none on any failure, and a taken name as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "capture/capture_support.h"
 #include "capture/screen_capture.h"
@@ -61,12 +62,6 @@ TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
-      {"a folder has the name",
-       [](NthFaultHost&) {
-         fs::create_directory("GAME7.bmp");
-         return MakeDib(4, 1, 24, BI_RGB, 0, 12);
-       },
-       4},
       {"the block cannot be locked",
        [](NthFaultHost& host) {
          HGLOBAL dib = MakeDib(4, 1, 24, BI_RGB, 0, 12);
@@ -101,6 +96,21 @@ TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
   }
 }
 
+// Whatever holds the name stays as it was, and nothing else is left.
+TEST_F(WriteDib, ATakenNameGivesItsCodeAndIsLeftAsItWas) {
+  scratch.Write("GAME1.bmp", "earlier");
+  fs::create_directory("GAME2.bmp");
+  HGLOBAL dib = MakeDib(4, 1, 24, BI_RGB, 0, 12);
+  const Resources before = CountResources();
+  EXPECT_EQ(WriteDibFile(dib, "GAME1.bmp"), 80);
+  EXPECT_EQ(WriteDibFile(dib, "GAME2.bmp"), 80);
+  EXPECT_EQ(CountResources(), before);
+  EXPECT_TRUE(ReadBytes("GAME1.bmp") == std::vector<std::uint8_t>({'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
+  EXPECT_TRUE(fs::is_empty("GAME2.bmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+  GlobalFree(dib);
+}
+
 TEST_F(WriteDib, WrittenFileIsTheFileHeaderThenTheDib) {
   struct Case {
     const char* name;
@@ -132,6 +142,7 @@ TEST_F(WriteDib, WrittenFileIsTheFileHeaderThenTheDib) {
     EXPECT_EQ(std::memcmp(file.data() + 14, dib, c.dibBytes), 0);
     GlobalUnlock(c.dib);
     GlobalFree(c.dib);
+    fs::remove("GAME3.bmp");
   }
 }
 

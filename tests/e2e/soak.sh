@@ -14,31 +14,16 @@
 # Every process it starts is ended by its PID.
 set -u
 
-for tool in Xvfb xdotool xdpyinfo openbox; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps --test installs it"; exit 1; }
-done
 [ $# -ge 2 ] || { echo "usage: $0 GAME_BINARY DATA_DIR [DURATION_SECONDS [SEED]]"; exit 2; }
 bin=$(realpath "$1")
 data=$(realpath "$2")
+pictures=$data
 duration=${3:-600}
 RANDOM=${4:-11}
-here=$(dirname "$(realpath "$0")")
 warmup=$((duration / 3 < 60 ? duration / 3 : 60))
-
 tmp=$(mktemp -d /tmp/tarnello-soak.XXXXXX)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  for pid in $game_pid $wm_pid $xvfb_pid; do wait "$pid" 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$(realpath "$0")")/x_session.sh"
 
-source "$here/x_session.sh"
-
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" 2>/dev/null; }
 game_window() { xdotool search --name '^Tarnello$' 2>/dev/null | head -n 1; }
 
@@ -76,14 +61,12 @@ focus_change() {
 start_display
 mkdir -p "$tmp/work"
 cp -r "$data"/. "$tmp/work"/
-xdotool mousemove 790 590
 # AddressSanitizer keeps up to 256 MB of freed memory in quarantine, which
 # would grow the resident memory for minutes; a small quarantine shows the
 # game's own. A leak at the end makes the status 23.
-(cd "$tmp/work" && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="quarantine_size_mb=2${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
-  LSAN_OPTIONS="exitcode=23:suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-  exec "$bin") >"$tmp/game.out" 2>"$tmp/game.err" &
-game_pid=$!
+export ASAN_OPTIONS="quarantine_size_mb=2${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="exitcode=23${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+launch "$tmp/work" "$bin"
 wait_until 60 game_window >/dev/null || { echo "FAIL: the game window did not show"; tail -n 20 "$tmp/game.err"; exit 1; }
 
 start=$SECONDS
@@ -91,7 +74,11 @@ next_sample=$start
 samples=()
 clicks=0 keys=0 focus=0
 while [ $((SECONDS - start)) -lt "$duration" ]; do
-  game_running || { echo "FAIL: the game ended after $((SECONDS - start)) s"; tail -n 30 "$tmp/game.err"; exit 1; }
+  if game_ended; then
+    fail "the game ended after $((SECONDS - start)) s"
+    tail -n 30 "$tmp/game.err"
+    exit 1
+  fi
   if [ $SECONDS -ge $next_sample ]; then
     samples+=("$((SECONDS - start)):$(rss_kb)")
     next_sample=$((next_sample + 5))
@@ -111,44 +98,21 @@ samples+=("$((SECONDS - start)):$(rss_kb)")
 
 echo "soak: $duration s, $clicks clicks, $keys keys, $focus focus changes"
 echo "resident memory (s:kB): ${samples[*]}"
-failures=0
 base=""
 for sample in "${samples[@]}"; do
   t=${sample%%:*} kb=${sample##*:}
   [ "$t" -ge "$warmup" ] || continue
-  [ -n "$kb" ] || { echo "FAIL: no memory sample at $t s"; failures=$((failures + 1)); continue; }
+  [ -n "$kb" ] || { fail "no memory sample at $t s"; continue; }
   [ -n "$base" ] || { base=$kb; continue; }
   if [ $((kb * 100)) -gt $((base * 105)) ] || [ $((kb * 100)) -lt $((base * 95)) ]; then
-    echo "FAIL: $kb kB at $t s is more than 5% away from $base kB at the end of the warm-up"
-    failures=$((failures + 1))
+    fail "$kb kB at $t s is more than 5% away from $base kB at the end of the warm-up"
   fi
 done
 
-# Back to the menu, then Exit: the window gets the focus, Escape is held for a
-# few frames, and the pointer rests on Exit for a frame before the click.
+# Back to the menu with the window in front, then Exit.
 window=$(game_window)
 [ -n "$window" ] && xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool keydown Escape
-sleep 0.5
-xdotool keyup Escape
-xdotool mousemove 400 503
-sleep 0.3
-xdotool mousemove_relative 1 0
-sleep 0.3
-xdotool click 1
-if ! wait_until 60 eval '! game_running'; then
-  echo "FAIL: Exit did not end the game"
-  tail -n 20 "$tmp/game.err"
-  import -window root "${SOAK_SCREEN:-/dev/null}" 2>/dev/null
-  exit 1
-fi
-wait "$game_pid"
-status=$?
-game_pid=""
-if [ "$status" -ne 1 ]; then
-  echo "FAIL: the game ended with status $status, expected 1"
-  tail -n 40 "$tmp/game.err"
-  failures=$((failures + 1))
-fi
-[ $failures -eq 0 ] || exit 1
-echo "soak passed: memory within 5% after $warmup s"
+hold_key_until Escape menu_shown || fail "Escape did not show the menu"
+click 400 503
+expect_exit 1 "Exit after $duration s"
+finish soak

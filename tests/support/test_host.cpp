@@ -1,8 +1,8 @@
 #include "support/test_host.h"
 
 #include <cstring>
-#include <fstream>
 
+#include "platform/sound_file_check.h"
 #include "platform/window.h"
 
 namespace {
@@ -103,10 +103,7 @@ void TestHost::CloseAudio() {
 }
 
 HostSound* TestHost::LoadSound(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  char head[4] = {};
-  if (!in.read(head, 4)) return nullptr;
-  if (std::memcmp(head, "RIFF", 4) != 0 && std::memcmp(head, "OggS", 4) != 0) return nullptr;
+  if (CheckSoundFileAt(path).type == SoundFileType::Refused) return nullptr;
   return new TestSound(path, &liveSounds);
 }
 

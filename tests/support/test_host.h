@@ -75,7 +75,7 @@ class TestHost : public Host {
   KeyState keys{};
   std::deque<KeyState> keyFrames;
 
-  // Audio. Loads check that the file exists and starts like a WAV or Ogg file.
+  // Audio. Loads check the file as the real host does, without decoding it.
   bool audioDeviceAvailable = true;
   bool audioOpen = false;
   std::string playingMusic;  // path of the music playing, empty when silent

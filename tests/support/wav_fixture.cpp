@@ -8,6 +8,12 @@ namespace {
 void Put(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
+
+std::string FromHex(const char* hex) {
+  std::string out;
+  for (const char* p = hex; p[0] && p[1]; p += 2) out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+  return out;
+}
 }  // namespace
 
 std::string ToneWav(double hertz, int milliseconds, int amplitude, int rate) {
@@ -29,5 +35,23 @@ std::string ToneWav(double hertz, int milliseconds, int amplitude, int rate) {
     const double s = amplitude * std::sin(2 * std::numbers::pi * hertz * i / rate);
     Put(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s))), 2);
   }
+  return wav;
+}
+
+std::string ZeroChannelWav() {
+  return FromHex("524946462800000057415645666d7420100000000100000040" "1f0000401f0000010008006461746104000000" "80808080");
+}
+
+std::string MidiHeadedFile() {
+  // A header that claims one track, then no track: the rest looks like a WAV.
+  std::string file = FromHex("4d546864000000060001000100" "60");
+  file += ToneWav(440, 1, 8000, 8000).substr(0, 44);
+  file.resize(110, '\x80');
+  return file;
+}
+
+std::string FourGigabyteWav() {
+  std::string wav = ToneWav(440, 1, 8000, 8000);  // 8 frames of 16-bit mono
+  wav.replace(40, 4, "\xff\xff\xff\xff");
   return wav;
 }

@@ -19,6 +19,8 @@ ScratchDir::~ScratchDir() {
 std::filesystem::path ScratchDir::Write(const std::string& relative, const std::string& content) const {
   const std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
+  // A link to the game's own data is replaced, never written through.
+  std::filesystem::remove(file);
   std::ofstream(file, std::ios::binary) << content;
   return file;
 }

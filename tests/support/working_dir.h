@@ -24,7 +24,8 @@ class ScratchDir {
   ScratchDir();
   ~ScratchDir();
   const std::filesystem::path& path() const { return path_; }
-  // Writes a file below the folder, making its folders; returns its path.
+  // Writes a file below the folder, making its folders; returns its path. A
+  // file or link of that name is replaced.
   std::filesystem::path Write(const std::string& relative, const std::string& content) const;
 
  private:

@@ -2,22 +2,30 @@
 // effect is a chunk on the one channel kept for it. The mixer always runs in
 // one format (SDL converts for the device), so sounds stay valid when the
 // device is closed and opened again. Without a real device the mixer runs on
-// SDL's dummy driver: loading and playing work the same, silently.
+// SDL's dummy driver: loading and playing work the same, silently. Every file
+// is checked before the mixer sees it, and decoded from the checked bytes by
+// the decoder of its own type only.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/sdl/sdl_host.h"
+#include "platform/sound_file_check.h"
 
 namespace {
 constexpr int kEffectChannel = 0;
 
 struct SdlSound : HostSound {
   std::string path;
+  SoundFileType type = SoundFileType::Refused;
+  std::vector<std::uint8_t> bytes;  // the checked file; the music streams from it
   Mix_Music* music = nullptr;
   Mix_Chunk* chunk = nullptr;  // decoded when it first plays as an effect
+
+  SDL_RWops* Read() const { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
   ~SdlSound() override {
     if (chunk) Mix_FreeChunk(chunk);
@@ -67,17 +75,22 @@ void SdlHost::CloseAudio() {
 }
 
 HostSound* SdlHost::LoadSound(const std::string& path) {
+  SoundFile file = CheckSoundFileAt(path);
+  if (file.type == SoundFileType::Refused) {
+    SDL_Log("tarnello: cannot load %s: %s", path.c_str(), file.reason.c_str());
+    return nullptr;
+  }
   auto* sound = new SdlSound;
   sound->path = path;
-  if (EnsureMixer()) {
-    sound->music = Mix_LoadMUS(path.c_str());
-    if (!sound->music) SDL_Log("tarnello: cannot load %s: %s", path.c_str(), Mix_GetError());
-  } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-    // No mixer even on the dummy driver: the file can only be found, not decoded.
-    SDL_RWclose(file);
-    return sound;
-  }
+  sound->type = file.type;
+  sound->bytes = std::move(file.bytes);
+  // No mixer even on the dummy driver: the file can only be checked, not decoded.
+  if (!EnsureMixer()) return sound;
+  // Named, the type leaves every other decoder (MIDI, MOD, MP3, ...) untried.
+  const Mix_MusicType type = sound->type == SoundFileType::Wav ? MUS_WAV : MUS_OGG;
+  sound->music = Mix_LoadMUSType_RW(sound->Read(), type, SDL_TRUE);
   if (!sound->music) {
+    SDL_Log("tarnello: cannot load %s: %s", path.c_str(), Mix_GetError());
     delete sound;
     return nullptr;
   }
@@ -95,7 +108,9 @@ void SdlHost::PlayMusic(HostSound* music, bool loopForever) {
 void SdlHost::PlayEffect(HostSound* effect, float pan) {
   auto* sound = static_cast<SdlSound*>(effect);
   if (!g_mixerOpen || !sound) return;
-  if (!sound->chunk) sound->chunk = Mix_LoadWAV(sound->path.c_str());
+  // The chunk loader picks its decoder by the first four bytes, which the check
+  // has fixed to "RIFF" (SDL's own WAV reader) or "OggS" (the Ogg decoder).
+  if (!sound->chunk) sound->chunk = Mix_LoadWAV_RW(sound->Read(), SDL_TRUE);
   if (!sound->chunk) {
     SDL_Log("tarnello: cannot decode %s: %s", sound->path.c_str(), Mix_GetError());
     return;

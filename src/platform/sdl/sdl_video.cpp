@@ -36,6 +36,7 @@ bool InitVideo() {
     g_noDisplay = true;
     return false;
   }
+  SdlWatchKeyPresses();
   return true;
 }
 }  // namespace
