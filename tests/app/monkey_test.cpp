@@ -1,9 +1,9 @@
-// The monkey run: games back to back on the scripted host, driven by random
-// clicks, keys and focus changes from a seeded generator, with the game's
-// invariants checked after every frame and the platform layer found empty after
-// every game. TARNELLO_MONKEY_FRAMES sets the number of frames (the long run
-// uses 100000) and TARNELLO_MONKEY_SEED the seed; the same seed plays the same
-// games.
+// The monkey run: the program run after run on the scripted host, driven by
+// random clicks, keys and focus changes from a seeded generator, with the
+// game's invariants checked after every frame and the platform layer found
+// empty after every run. TARNELLO_MONKEY_FRAMES sets the number of frames (the
+// long run uses 100000) and TARNELLO_MONKEY_SEED the seed; the same seed plays
+// the same games.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,7 +24,7 @@ long FromEnvironment(const char* name, long otherwise) {
 
 TEST(Monkey, RandomPlayKeepsTheInvariantsAndLeavesNothingAlive) {
   const long frames = FromEnvironment("TARNELLO_MONKEY_FRAMES", 1500);
-  const auto seed = static_cast<std::uint32_t>(FromEnvironment("TARNELLO_MONKEY_SEED", 11));
+  const auto seed = static_cast<std::uint32_t>(FromEnvironment("TARNELLO_MONKEY_SEED", 1));
   ScratchDir dir;
   WriteGameData(dir);
   WriteLevel(dir, kStartLevel);
@@ -39,15 +39,17 @@ TEST(Monkey, RandomPlayKeepsTheInvariantsAndLeavesNothingAlive) {
     const PlayOutcome outcome = PlayFromBytes(
         host, [&]() -> int { return counts.frames < frames ? static_cast<int>(random() & 0xFF) : -1; }, true,
         counts);
-    ASSERT_EQ(outcome.fault, "") << "game " << counts.games << ", seed " << seed;
-    // Only the Exit button and closing the window end a game here.
+    ASSERT_EQ(outcome.fault, "") << "run " << counts.runs << ", seed " << seed;
+    // Only the Exit button and closing the window end a run here.
     ASSERT_TRUE(outcome.exited ? outcome.status == 1 : outcome.status == 0)
-        << "game " << counts.games << " ended with status " << outcome.status;
+        << "run " << counts.runs << " ended with status " << outcome.status;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("monkey: seed %u, %d frames, %d games, %d clicks, %d key frames, %d focus changes, %d captures, %.1f s\n",
-              seed, counts.frames, counts.games, counts.clicks, counts.keys, counts.focusChanges, counts.captures,
-              seconds);
+  std::printf(
+      "monkey: seed %u, %d frames, %d program runs, %d clicks, %d key frames, %d focus changes, %d captures, %d steps, "
+      "%d men taken, %.1f s\n",
+      seed, counts.frames, counts.runs, counts.clicks, counts.keys, counts.focusChanges, counts.captures, counts.steps,
+      counts.menTaken, seconds);
 }
 
 }  // namespace

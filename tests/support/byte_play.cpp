@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/game.h"
 #include "capture/screen_capture.h"
 #include "platform/dinput.h"
+#include "rules/move_rule.h"
 #include "support/game_invariants.h"
 #include "support/process_end.h"
 
@@ -17,13 +19,46 @@ struct BrokenRun {
 
 POINT CellCentre(int cell) { return POINT{100 + 75 * (cell % 8) + 37, 75 * (cell / 8) + 37}; }
 
-// Most values name a cell, some a button of the menus; only 255 names Exit, so
-// that a game lasts long enough to get somewhere.
-POINT Spot(int value) {
+// The squares a man of the player to move could go to, by the game's rule.
+std::vector<int> Targets(const Game& game, int from) {
+  std::vector<int> cells;
+  const int row = from / 8, col = from % 8;
+  for (int rows : {1, 2}) {
+    for (int side : {-1, 1}) {
+      const int toRow = row + rows * ForwardStep(game.currentPlayer), toCol = col + rows * side;
+      if (OnBoard(toRow, toCol) && ClassifyMove(game.board, game.currentPlayer, row, col, toRow, toCol) != MoveKind::None) {
+        cells.push_back(toRow * 8 + toCol);
+      }
+    }
+  }
+  return cells;
+}
+
+// The men of the player to move that can move, in board order.
+std::vector<int> MovableMen(const Game& game) {
+  std::vector<int> cells;
+  for (int cell = 0; cell < 64; ++cell) {
+    const int code = game.board[cell / 8][cell % 8];
+    if ((code == game.currentPlayer || code == game.currentPlayer + 2) && !Targets(game, cell).empty()) {
+      cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+// A value names a spot on the screen. Besides any cell, the buttons of the
+// menus and (only 255) Exit, it may name a man of the player to move that can
+// move, or a square the selected man can go to: random clicks then make moves,
+// and games get somewhere.
+POINT Spot(const Game& game, int value) {
   constexpr POINT kButtons[] = {{400, 173}, {400, 282}, {400, 392}, {424, 528}, {400, 218}, {400, 318}};
   if (value == 255) return POINT{400, 503};
-  if (value >= 192) return kButtons[(value - 192) % 6];
-  return CellCentre(value % 64);
+  if (value >= 224) return kButtons[(value - 224) % 6];
+  std::vector<int> cells;
+  if (value >= 128 && game.selectedPlayer != -1) cells = Targets(game, game.selectedRow * 8 + game.selectedCol);
+  if (value >= 32 && cells.empty()) cells = MovableMen(game);
+  if (cells.empty()) return CellCentre(value % 64);
+  return CellCentre(cells[static_cast<size_t>(value) % cells.size()]);
 }
 
 class Player {
@@ -35,7 +70,17 @@ class Player {
     ++counts_.frames;
     const std::string broken = BrokenInvariant(*g_game, plainLevel_);
     if (!broken.empty()) throw BrokenRun{"after frame " + std::to_string(host_.presentedFrames) + ": " + broken};
+    CountPlay();
     DeleteCaptures();
+    // A long run would grow the trace without end; what the end of the process
+    // needs of it (a display set-up that failed) never comes before a frame.
+    host_.ClearTrace();
+    if (clickPending_) {
+      clickPending_ = false;
+      host_.events.push_back(HostEvent::LeftButtonDown);
+      ++counts_.clicks;
+      return;
+    }
     if (waitFrames_ > 0) {
       --waitFrames_;
       return;
@@ -49,8 +94,11 @@ class Player {
   bool plainLevel_;
   PlayCounts& counts_;
   int waitFrames_ = 0;
+  bool clickPending_ = false;
   bool closing_ = false;
   int capturesSeen_ = g_captureCount;
+  int player_ = -1;
+  int taken_ = 0;
 
   int Byte() {
     const int b = closing_ ? -1 : next_();
@@ -66,10 +114,12 @@ class Player {
     host_.cursorY = p.y;
   }
 
+  // The game stores the pointer at the end of a frame and a click acts on the
+  // stored position: the pointer moves now and the button goes down after the
+  // next frame.
   void Click(POINT p) {
     MoveTo(p);
-    host_.events.push_back(HostEvent::LeftButtonDown);
-    ++counts_.clicks;
+    clickPending_ = true;
   }
 
   void Press(int key, int frames) {
@@ -87,12 +137,21 @@ class Player {
       case 1:
       case 2:
       case 3:
-      case 4: Click(Spot(Byte())); break;
+      case 4: Click(Spot(*g_game, Byte())); break;
       case 5:
       case 6:
-      case 7: MoveTo(Spot(Byte())); break;
+      case 7: MoveTo(Spot(*g_game, Byte())); break;
       case 8: Press(DIK_RETURN, 1); break;
-      case 9: Press(DIK_ESCAPE, 1); break;
+      case 9: {
+        // Escape now and then, else a click: a game needs time to get anywhere.
+        const int b = Byte();
+        if (b < 8) {
+          Press(DIK_ESCAPE, 1);
+        } else {
+          Click(Spot(*g_game, b));
+        }
+        break;
+      }
       case 10: {
         // Any code at all; F9 now and then.
         const int b = Byte();
@@ -101,8 +160,9 @@ class Player {
       }
       case 11: {
         const int b = Byte();
-        constexpr int kHeld[] = {DIK_ESCAPE, DIK_RETURN, DIK_SPACE, DIK_ESCAPE};
-        Press(b % 32 == 0 ? DIK_F9 : kHeld[b % 4], 1 + (b >> 5));
+        constexpr int kHeld[] = {DIK_SPACE, DIK_RETURN, DIK_SPACE, DIK_RETURN};
+        const int key = b % 32 == 0 ? DIK_F9 : b % 32 == 1 ? DIK_ESCAPE : kHeld[b % 4];
+        Press(key, 1 + (b >> 5));
         break;
       }
       case 12: {
@@ -110,7 +170,7 @@ class Player {
         // paused game draws no frame to act after. Otherwise a move.
         const int b = Byte();
         if (b % 8 != 0) {
-          MoveTo(Spot(b));
+          MoveTo(Spot(*g_game, b));
           break;
         }
         host_.events.push_back(HostEvent::FocusLost);
@@ -134,6 +194,15 @@ class Player {
     }
   }
 
+  // Only a step passes the turn; a new game sets the counts back to 0.
+  void CountPlay() {
+    if (player_ != -1 && g_game->currentPlayer != player_) ++counts_.steps;
+    player_ = g_game->currentPlayer;
+    const int taken = g_game->blueCaptures + g_game->greenCaptures;
+    if (taken > taken_) counts_.menTaken += taken - taken_;
+    taken_ = taken;
+  }
+
   void DeleteCaptures() {
     for (; capturesSeen_ < g_captureCount; ++capturesSeen_) {
       std::error_code ignored;
@@ -150,7 +219,7 @@ PlayOutcome PlayFromBytes(TestHost& host, const std::function<int()>& next, bool
   Player player(host, next, plainLevel, counts);
   host.keepFrames = false;
   host.onPresent = [&](int) { player.AfterFrame(); };
-  ++counts.games;
+  ++counts.runs;
   PlayOutcome outcome;
   bool endedAtOnce = false;
   try {

@@ -1,7 +1,7 @@
 // Whole games on the TestHost played from a stream of bytes, one action after
-// each presented frame: pointer moves and clicks on the cells, the buttons or
-// anywhere, key presses and holds, the focus lost and regained, the window
-// closed. The fuzz targets take the bytes from their input, the monkey run from
+// each presented frame: pointer moves and clicks on the cells (often on a man
+// that can move, or where the selected man can go), the buttons or anywhere,
+// key presses and holds, the focus lost and regained, the window closed. The fuzz targets take the bytes from their input, the monkey run from
 // a seeded generator. The game's invariants are checked after every frame, and
 // when the program has ended, that it left nothing of the platform layer alive.
 #pragma once
@@ -13,11 +13,13 @@
 
 struct PlayCounts {
   int frames = 0;
-  int games = 0;
+  int runs = 0;  // of the program, each from start-up to its end
   int clicks = 0;
   int keys = 0;  // presses, and frames of held keys
   int focusChanges = 0;
-  int captures = 0;
+  int captures = 0;  // F9 files written
+  int steps = 0;     // moves that passed the turn
+  int menTaken = 0;
 };
 
 struct PlayOutcome {
