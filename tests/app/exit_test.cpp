@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/game_run.h"
 #include "platform/unknown.h"
+#include "support/game_run.h"
 #include "support/wav_fixture.h"
 
 namespace {

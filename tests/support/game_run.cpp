@@ -1,4 +1,4 @@
-#include "app/game_run.h"
+#include "support/game_run.h"
 
 #include <stdexcept>
 
@@ -9,8 +9,6 @@ namespace {
 // broken script: the window is closed.
 constexpr int kFrameLimit = 3000;
 }  // namespace
-
-POINT CellCentre(int row, int col) { return POINT{100 + 75 * col + 37, 75 * row + 37}; }
 
 GameRun::GameRun(const std::string& level) {
   WriteGameData(dir);
