@@ -9,8 +9,9 @@
 #include <string>
 
 #include "app/game.h"
-#include "rules/move_rule.h"
 #include "quiet_host.h"
+#include "rules/board_layout.h"
+#include "rules/move_rule.h"
 #include "scratch_data.h"
 #include "support/game_invariants.h"
 
@@ -49,7 +50,7 @@ void ClickAt(Game& game, int x, int y) {
   Check(game);
 }
 
-void ClickCell(Game& game, int row, int col) { ClickAt(game, 100 + 75 * col + 37, 75 * row + 37); }
+void ClickCell(Game& game, int row, int col) { ClickAt(game, CellCentre(row, col).x, CellCentre(row, col).y); }
 
 // A byte names a cell's centre (below 128) or a pixel on a cell's edge: the
 // line before it, which belongs to no cell, or its last pixel.
@@ -58,8 +59,9 @@ void ClickByte(Game& game, std::uint8_t b) {
     ClickCell(game, (b >> 3) & 7, b & 7);
     return;
   }
-  const int edge = (b & 64) ? 0 : 74;
-  ClickAt(game, 100 + 75 * (b & 7) + edge, 75 * ((b >> 3) & 7) + edge);
+  const int edge = (b & 64) ? 0 : BoardCellSize - 1;
+  const POINT corner = CellTopLeft((b >> 3) & 7, b & 7);
+  ClickAt(game, corner.x + edge, corner.y + edge);
 }
 
 // The first move of the player to move, in board order, captures first. A

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/game_data.h"
+#include "support/game_data.h"
 #include "platform/dinput.h"
 #include "support/game_invariants.h"
 #include "support/process_end.h"

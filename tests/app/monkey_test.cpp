@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/game_data.h"
+#include "support/game_data.h"
 #include "support/byte_play.h"
 #include "support/working_dir.h"
 

@@ -1,12 +1,12 @@
 #include "support/byte_play.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "app/game.h"
 #include "capture/screen_capture.h"
 #include "platform/dinput.h"
+#include "rules/board_layout.h"
 #include "rules/move_rule.h"
 #include "support/game_invariants.h"
 #include "support/process_end.h"
@@ -17,7 +17,7 @@ struct BrokenRun {
   std::string what;
 };
 
-POINT CellCentre(int cell) { return POINT{100 + 75 * (cell % 8) + 37, 75 * (cell / 8) + 37}; }
+POINT CentreOf(int cell) { return CellCentre(cell / 8, cell % 8); }
 
 // The squares a man of the player to move could go to, by the game's rule.
 std::vector<int> Targets(const Game& game, int from) {
@@ -57,8 +57,8 @@ POINT Spot(const Game& game, int value) {
   std::vector<int> cells;
   if (value >= 128 && game.selectedPlayer != -1) cells = Targets(game, game.selectedRow * 8 + game.selectedCol);
   if (value >= 32 && cells.empty()) cells = MovableMen(game);
-  if (cells.empty()) return CellCentre(value % 64);
-  return CellCentre(cells[static_cast<size_t>(value) % cells.size()]);
+  if (cells.empty()) return CentreOf(value % 64);
+  return CentreOf(cells[static_cast<size_t>(value) % cells.size()]);
 }
 
 class Player {

@@ -3,11 +3,8 @@
 #include "platform/gdi_objects.h"
 #include "platform/global_memory.h"
 #include "platform/unknown.h"
+#include "rules/move_rule.h"
 #include "support/test_host.h"
-
-namespace {
-bool OnTheBoard(int row, int col) { return row >= 0 && row < BoardSize && col >= 0 && col < BoardSize; }
-}  // namespace
 
 std::string BrokenInvariant(const Game& game, bool plainLevel) {
   switch (game.state) {
@@ -25,7 +22,7 @@ std::string BrokenInvariant(const Game& game, bool plainLevel) {
   if (game.currentPlayer != PlayerBlue && game.currentPlayer != PlayerGreen) {
     return "player to move " + std::to_string(game.currentPlayer);
   }
-  if (game.selectedPlayer != -1 && !OnTheBoard(game.selectedRow, game.selectedCol)) {
+  if (game.selectedPlayer != -1 && !OnBoard(game.selectedRow, game.selectedCol)) {
     return "selection off the board at " + std::to_string(game.selectedRow) + ", " + std::to_string(game.selectedCol);
   }
   if (!plainLevel) return {};
