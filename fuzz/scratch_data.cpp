@@ -1,5 +1,7 @@
 #include "scratch_data.h"
 
+#include <sanitizer/common_interface_defs.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +78,8 @@ void WriteScratchFile(const char* relative, const std::uint8_t* data, std::size_
 }
 
 void FuzzFault(const char* target, const char* what) {
-  std::fprintf(stderr, "%s: %s\n", target, what);
+  // Through the sanitizers' report, which still reaches the log when
+  // -close_fd_mask=2 silences what the game itself writes to stderr.
+  __sanitizer_report_error_summary((std::string(target) + ": " + what).c_str());
   std::abort();
 }

@@ -16,5 +16,6 @@ void EnterScratchData(int* argc, char*** argv);
 // Writes a file of the copy (a path with forward slashes), replacing it.
 void WriteScratchFile(const char* relative, const std::uint8_t* data, std::size_t size);
 
-// Stops the process with a message on stderr: libFuzzer records the input.
+// Stops the process with a message in the sanitizers' report: libFuzzer
+// records the input.
 [[noreturn]] void FuzzFault(const char* target, const char* what);

@@ -247,11 +247,10 @@ TEST_P(FaultSweep, EachFailureEndsWithItsMessageOrTheGameCarriesOn) {
   if (!frozen.empty()) std::printf("  carried on without a frame until the focus returns:%s\n", frozen.c_str());
 }
 
-std::string StepName(const testing::TestParamInfo<int>& info) {
-  const char* const names[] = {"StartUp", "NewGame", "FocusRegain", "Capture"};
-  return names[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, FaultSweep, testing::Range(0, static_cast<int>(kSteps)), StepName);
+// One suite per step, so that the steps run side by side.
+INSTANTIATE_TEST_SUITE_P(StartUp, FaultSweep, testing::Values(kStartUp));
+INSTANTIATE_TEST_SUITE_P(NewGame, FaultSweep, testing::Values(kNewGame));
+INSTANTIATE_TEST_SUITE_P(FocusRegain, FaultSweep, testing::Values(kFocusRegain));
+INSTANTIATE_TEST_SUITE_P(Capture, FaultSweep, testing::Values(kCapture));
 
 }  // namespace
