@@ -9,6 +9,7 @@
 
 #include "bench_registry.h"
 #include "cpu_time.h"
+#include "rules/board_layout.h"
 #include "sdl_blit_reference.h"
 
 namespace {
@@ -34,7 +35,7 @@ void MemcpyRows(IDirectDrawSurface7* dst, const IDirectDrawSurface7* src, const 
 void RegisterBlitBenchmarks(Scene& scene, std::vector<SdlPixels*>& wraps) {
   Game& g = scene.game;
   const Sprite sprites[] = {
-      {"man_40x40", g.texPieces, g.pieceRects[0], 117, 17},
+      {"man_40x40", g.texPieces, g.pieceRects[0], ManTopLeft(0, 0).x, ManTopLeft(0, 0).y},
       {"pointer_38x27", g.texPointer, RECT{5 * 38, 0, 6 * 38, 27}, 400, 300},
       {"label_121x36", g.texBlueWins, g.blueLabelRect, 0, 5},
       {"start_button_209x37", g.texStart, RECT{0, 0, 209, 37}, 296, 155},

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bench_registry.h"
+#include "rules/board_layout.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void RegisterComposeBenchmarks(Scene& scene) {
     for (auto _ : state) {
       g->ClearBackBuffer(0);
       g->backBuffer->BltFast(0, 0, g->texBackdrop, nullptr, DDBLTFAST_WAIT);
-      g->backBuffer->BltFast(95, 0, g->texBoard, nullptr, DDBLTFAST_WAIT);
+      g->backBuffer->BltFast(BoardPictureLeft, BoardPictureTop, g->texBoard, nullptr, DDBLTFAST_WAIT);
       g->DrawPieces();
       g->backBuffer->BltFast(0, 5, g->texBlueWins, &g->blueLabelRect, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
       g->DrawAnimation(g->bluePointer, 400, 300);
@@ -39,11 +40,14 @@ void RegisterComposeBenchmarks(Scene& scene) {
     for (auto _ : state) {
       std::memset(back->Pixels(), 0, static_cast<size_t>(back->Width()) * back->Height() * 2);
       CopyRows(back, g->texBackdrop, Whole(g->texBackdrop), 0, 0);
-      CopyRows(back, g->texBoard, Whole(g->texBoard), 95, 0);
+      CopyRows(back, g->texBoard, Whole(g->texBoard), BoardPictureLeft, BoardPictureTop);
       for (int r = 0; r < BoardSize; ++r) {
         for (int c = 0; c < BoardSize; ++c) {
           const int code = g->board[r][c];
-          if (code >= 1 && code <= 4) CopyRows(back, g->texPieces, g->pieceRects[code - 1], 117 + 75 * c, 17 + 75 * r);
+          if (code >= 1 && code <= 4) {
+            const POINT at = ManTopLeft(r, c);
+            CopyRows(back, g->texPieces, g->pieceRects[code - 1], at.x, at.y);
+          }
         }
       }
       CopyRows(back, g->texBlueWins, g->blueLabelRect, 0, 5);

@@ -12,7 +12,7 @@ sys.dont_write_bytecode = True
 
 from PIL import Image, ImageChops  # noqa: E402
 
-from datagen import bmp, level, textures  # noqa: E402
+from datagen import bmp, layout, level, textures  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -92,6 +92,11 @@ def help_screen(scr, hover=False):
     scr.pointer("Tex\\MousePtr.Tex", 14, 430 if hover else 600, 530 if hover else 420)
 
 
+def board_picture(scr):
+    scr.blit("Tex\\BackWall.Tex", 0, 0, keyed=False)
+    scr.blit("Tex\\Background.Tex", layout.BOARD_PICTURE_LEFT, layout.BOARD_PICTURE_TOP, keyed=False)
+
+
 MEN = [(0, 0, 40, 40), (40, 0, 80, 40), (0, 40, 40, 80), (40, 40, 80, 80)]
 
 
@@ -104,12 +109,11 @@ def game(scr, player):
     if player == 2:
         board[4][3], board[5][2] = 4, 0
         board[5][4] = 2
-    scr.blit("Tex\\BackWall.Tex", 0, 0, keyed=False)
-    scr.blit("Tex\\Background.Tex", 95, 0, keyed=False)
+    board_picture(scr)
     for r in range(8):
         for c in range(8):
             if 1 <= board[r][c] <= 4:
-                scr.blit("Tex\\Button.Tex", 117 + 75 * c, 17 + 75 * r, MEN[board[r][c] - 1])
+                scr.blit("Tex\\Button.Tex", *layout.man_top_left(r, c), MEN[board[r][c] - 1])
     if player == 1:
         scr.blit("Tex\\BlueWins.Tex", 0, 5, (0, 0, 121, 36))
         scr.pointer("Tex\\MousePtrBLUE.Tex", 5, 430, 330)
@@ -119,8 +123,7 @@ def game(scr, player):
 
 
 def result(scr, winner):
-    scr.blit("Tex\\BackWall.Tex", 0, 0, keyed=False)
-    scr.blit("Tex\\Background.Tex", 95, 0, keyed=False)
+    board_picture(scr)
     if winner == 1:
         scr.blit("Tex\\BlueWins.Tex", 203, 284)
     else:

@@ -1,11 +1,12 @@
 // The screens on the board: the one-frame new-game step, play, and the result.
 #include "app/draw.h"
 #include "app/screens.h"
+#include "rules/board_layout.h"
 
 namespace {
 void DrawBoard(Game& game) {
   DrawOpaque(game, game.texBackdrop, 0, 0);
-  DrawOpaque(game, game.texBoard, 95, 0);
+  DrawOpaque(game, game.texBoard, BoardPictureLeft, BoardPictureTop);
 }
 }  // namespace
 

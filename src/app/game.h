@@ -29,6 +29,10 @@ constexpr int PlayerGreen = 2;
 
 constexpr int BoardSize = 8;
 
+// InitSound's two successes: the click was loaded, or sound is off and it was not.
+constexpr HRESULT SoundLoaded = 1;
+constexpr HRESULT SoundSkipped = 0;
+
 // One animated pointer strip.
 struct AnimSprite {
   int kind;
@@ -90,7 +94,7 @@ class Game {
 
   // Music and click sound.
   HRESULT InitMusic();
-  HRESULT InitSound(LPCWSTR path, SoundEffect& effect);
+  HRESULT InitSound(LPCWSTR path, SoundEffect& effect);  // SoundLoaded, SoundSkipped or a failure
   void PlayClickSound(SoundEffect& effect);
   void MusicOff();
   void MusicOn();
@@ -141,9 +145,16 @@ class Game {
   BYTE paused = 0;
   int state = StateMenu;
   int returnState = StateMenu;
+  // The left-button latch. WndProc sets it on every press, paused or not; the
+  // frame clears it: the control or the selection that takes the press at
+  // once, otherwise the end of each drawn screen.
   BYTE clicked = 0;
   BYTE musicOn = 1;
   BYTE soundOn = 1;
+  // The pointer in screen pixels, written only by GetCursorPos: at the end of
+  // each drawn screen, by each option item as it is drawn, and by
+  // PlayClickSound. The menu buttons and the board take the click at the
+  // position read last, in the frame before.
   POINT cursor{0, 0};
   AnimSprite menuPointer{};
   AnimSprite bluePointer{};

@@ -6,7 +6,7 @@
 HRESULT Game::InitSound(LPCWSTR path, SoundEffect& effect) {
   // With sound off the file is not even opened: the click stays empty until
   // the next set-up finds sound on.
-  if (!soundOn) return 0;
+  if (!soundOn) return SoundSkipped;
   if (musicLoader) {
     void* made = nullptr;
     const HRESULT loaded =
@@ -21,7 +21,7 @@ HRESULT Game::InitSound(LPCWSTR path, SoundEffect& effect) {
                                       &made);
     effect.buffer3D = static_cast<IDirectSound3DBuffer*>(made);
   }
-  return 1;
+  return SoundLoaded;
 }
 
 void Game::PlayClickSound(SoundEffect& effect) {

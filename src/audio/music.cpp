@@ -30,6 +30,7 @@ HRESULT Game::InitMusic() {
     const HRESULT loaded = musicLoader->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8,
                                                            L"Sound\\BkGnd.mus", &made);
     if (FAILED(loaded)) {
+      // The game's own message, kept exactly, the two spaces included.
       return FailAudioSetUp(*this, loaded, "BkGnd.mus not found,  Program will now quit", "BkGnd Music");
     }
     musicSegment = static_cast<IDirectMusicSegment8*>(made);

@@ -3,6 +3,7 @@
 // CaptureScreen returns.
 #include <cstdio>
 
+#include "app/fatal_exit.h"
 #include "capture/screen_capture.h"
 
 int g_captureCount = 0;
@@ -11,8 +12,8 @@ void CaptureScreen() {
   HBITMAP screen = GrabScreenBitmap();
   HPALETTE palette = BuildSystemPalette();
   if (!palette) {
-    MessageBoxA(nullptr, "Error getting System Palette", "SCREEN CAPTURE", MB_OK);
-    ExitProcess(static_cast<UINT>(-1));
+    // The capture knows no game: nothing is released before the end.
+    BoxThenReleaseThenExit("Error getting System Palette", "SCREEN CAPTURE", nullptr);
   }
   HGLOBAL dib = ConvertToDib(screen, 24, BI_RGB, palette);
   SaveCapture(dib);

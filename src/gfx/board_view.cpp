@@ -1,6 +1,7 @@
-// The men on the board: one 40 x 40 picture per occupied cell, centred in the
-// 75-pixel squares of the board picture.
+// The men on the board: one 40 x 40 picture per occupied cell, centred in its
+// cell of the board picture.
 #include "app/game.h"
+#include "rules/board_layout.h"
 
 void Game::DrawPieces() {
   if (!backBuffer || !texPieces) return;
@@ -8,8 +9,9 @@ void Game::DrawPieces() {
     for (int col = 0; col < BoardSize; ++col) {
       const int code = board[row][col];
       if (code < CellBlue || code > CellGreenSelected) continue;
-      backBuffer->BltFast(static_cast<DWORD>(117 + 75 * col), static_cast<DWORD>(17 + 75 * row), texPieces,
-                          &pieceRects[code - 1], DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+      const POINT at = ManTopLeft(row, col);
+      backBuffer->BltFast(static_cast<DWORD>(at.x), static_cast<DWORD>(at.y), texPieces, &pieceRects[code - 1],
+                          DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
     }
   }
 }

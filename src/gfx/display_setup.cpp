@@ -1,13 +1,12 @@
 // The display device: the exclusive 800 x 600 x 16 full-screen mode with a
 // primary surface and one back buffer, and the clear at the start of a frame.
+#include "app/fatal_exit.h"
 #include "app/game.h"
 
 namespace {
 
 [[noreturn]] void DisplaySetupFailed(Game& game, const char* text) {
-  MessageBoxA(nullptr, text, "InitDirectDraw failed", MB_OK);
-  game.ReleaseAll();
-  ExitProcess(static_cast<UINT>(-1));
+  BoxThenReleaseThenExit(text, "InitDirectDraw failed", &game);
 }
 
 }  // namespace
@@ -19,6 +18,7 @@ int Game::InitDirectDraw() {
   if (DirectDrawCreate(nullptr, &first, nullptr) != DD_OK) {
     DisplaySetupFailed(*this, "DirectDraw create failed");
   }
+  // The messages are the game's own and stay as they are, "Querry" included.
   if (first->QueryInterface(IID_IDirectDraw7, reinterpret_cast<void**>(&directDraw)) != DD_OK) {
     DisplaySetupFailed(*this, "Querry interface failed");
   }
@@ -46,7 +46,7 @@ int Game::InitDirectDraw() {
   }
 
   first->Release();
-  return 1;
+  return TRUE;
 }
 
 HRESULT Game::ClearBackBuffer(DWORD fillColor) {

@@ -3,15 +3,14 @@
 // cannot be loaded ends the game.
 #include <string>
 
+#include "app/fatal_exit.h"
 #include "app/game.h"
 
 namespace {
 
 [[noreturn]] void TextureFailed(Game& game, const char* path) {
   const std::string text = std::string("Can't Load ") + (path ? path : "") + "! Game is Exiting!!";
-  MessageBoxA(nullptr, text.c_str(), "DirectDraw", MB_OK);
-  game.ReleaseAll();
-  ExitProcess(static_cast<UINT>(-1));
+  BoxThenReleaseThenExit(text.c_str(), "DirectDraw", &game);
 }
 
 struct TextureFile {

@@ -42,8 +42,8 @@ HRESULT Game::InitKeyboard() {
   hr = keyboard->SetProperty(DIPROP_BUFFERSIZE, &buffer.diph);
   if (FAILED(hr)) return hr;
 
-  if (keyboard) keyboard->Acquire();
-  return 0;
+  keyboard->Acquire();
+  return DI_OK;
 }
 
 void Game::PollKeyboard() {

@@ -1,5 +1,15 @@
-// The one path from the game's platform layer to the machine. SdlHost carries it
+// What the platform layer needs from the machine and cannot do by itself: the
+// window and its events, the display mode and the presented frames, the
+// pointer and the keyboard, the audio device (sound files are loaded through
+// it), message boxes, the clock and the end of the process. SdlHost carries it
 // out on a real desktop; the tests' TestHost scripts it.
+//
+// Files are not the host's. Pictures (LoadImageA, decoded by SDL's
+// device-free surface code) and captures (CreateFileA, WriteFile) are read and
+// written on the file system directly, at the paths MapPath gives; those
+// stand-ins still report each call through Call, so tests can trace and fail
+// them. The game reads the level file with the C library, also at MapPath's
+// path.
 #pragma once
 
 #include <cstdint>

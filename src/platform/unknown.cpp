@@ -34,6 +34,12 @@ int Unknown::LiveCount(const std::string& interfaceName) {
   return it == Live().end() ? 0 : it->second;
 }
 
+int Unknown::LiveTotal() {
+  int total = 0;
+  for (const auto& [name, count] : Live()) total += count;
+  return total;
+}
+
 bool Unknown::Trace(const char* method) const {
   // Blits trace themselves many times a frame: build the name without the heap.
   char op[128];

@@ -20,6 +20,8 @@ class Unknown {
 
   // How many objects of one interface are alive: for leak checks in tests.
   static int LiveCount(const std::string& interfaceName);
+  // How many objects are alive, of every interface together.
+  static int LiveTotal();
 
  protected:
   virtual ~Unknown();

@@ -1,19 +1,15 @@
-// Which board cell a screen pixel falls in. Cells are 75 pixels square, the
-// board spans x 100..700 and y 0..600, and the boundary lines between cells
-// belong to no cell.
+// Which board cell a screen pixel falls in. The boundary lines between cells,
+// and the board's outer edges, belong to no cell.
 #include "app/game.h"
+#include "rules/board_layout.h"
 
 namespace {
-constexpr int CellSize = 75;
-constexpr int BoardLeft = 100;
-constexpr int BoardTop = 0;
-
 // The cell index along one axis, or -1 for a pixel off the board or on a line.
 int CellIndex(LONG pixel, int origin) {
-  if (pixel <= origin || pixel >= origin + BoardSize * CellSize) return -1;
+  if (pixel <= origin || pixel >= origin + BoardSize * BoardCellSize) return -1;
   const int offset = pixel - origin;
-  if (offset % CellSize == 0) return -1;
-  return offset / CellSize;
+  if (offset % BoardCellSize == 0) return -1;
+  return offset / BoardCellSize;
 }
 }  // namespace
 

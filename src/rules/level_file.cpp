@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/fatal_exit.h"
 #include "app/game.h"
 #include "platform/path_map.h"
 
@@ -73,9 +74,7 @@ File OpenLevelFile() {
 void Game::LoadLevel() {
   File file = OpenLevelFile();
   if (!file) {
-    MessageBoxA(nullptr, "Level file can't be opened!", "Game", MB_OK);
-    ReleaseAll();
-    ExitProcess(static_cast<UINT>(-1));
+    BoxThenReleaseThenExit("Level file can't be opened!", "Game", this);
   }
   for (auto& row : board) {
     for (int& cell : row) {

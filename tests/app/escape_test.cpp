@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/frame_checks.h"
-#include "app/game_run.h"
+#include "support/frame_checks.h"
+#include "support/game_run.h"
 
 namespace {
 

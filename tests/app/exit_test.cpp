@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/game_run.h"
-#include "support/bmp_file.h"
 #include "platform/unknown.h"
+#include "support/bmp_file.h"
+#include "support/game_run.h"
 #include "support/wav_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/game_run.h"
 #include "platform/unknown.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
 #include "capture/screen_capture.h"
 #include "platform/dinput.h"
 #include "support/folder_names.h"
+#include "support/game_run.h"
 #include "support/scoped_folders.h"
 
 namespace fs = std::filesystem;

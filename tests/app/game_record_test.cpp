@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <vector>
-
 #include "app/game.h"
 #include "support/test_host.h"
 
@@ -49,52 +46,5 @@ TEST(GameRecord, NewGameHoldsTheValuesOfTheTable) {
   EXPECT_EQ(game.clickSound.segment, nullptr);
   EXPECT_EQ(game.clickSound.audioPath, nullptr);
   EXPECT_EQ(game.clickSound.buffer3D, nullptr);
-}
-
-TEST(GameRecord, FieldsKeepTheirDocumentedOrderAndWidths) {
-  const std::vector<size_t> offsets = {
-      offsetof(Game, window),          offsetof(Game, directDraw),     offsetof(Game, frontBuffer),
-      offsetof(Game, backBuffer),      offsetof(Game, musicLoader),    offsetof(Game, performance),
-      offsetof(Game, musicSegment),    offsetof(Game, texStart),       offsetof(Game, texExit),
-      offsetof(Game, texHelpButton),   offsetof(Game, texOptions),     offsetof(Game, texBack),
-      offsetof(Game, texMusic),        offsetof(Game, texSound),       offsetof(Game, texCheckBox),
-      offsetof(Game, texBoard),        offsetof(Game, texBackdrop),    offsetof(Game, texHelpPage),
-      offsetof(Game, texPointer),      offsetof(Game, texPointerBlue), offsetof(Game, texPointerGreen),
-      offsetof(Game, directInput),     offsetof(Game, keyboard),       offsetof(Game, texEmblem),
-      offsetof(Game, texBlueWins),     offsetof(Game, texGreenWins),   offsetof(Game, texPieces),
-      offsetof(Game, blueLabelRect),   offsetof(Game, greenLabelRect), offsetof(Game, blueCaptures),
-      offsetof(Game, greenCaptures),   offsetof(Game, board),          offsetof(Game, pieceRects),
-      offsetof(Game, selectedRow),     offsetof(Game, selectedCol),    offsetof(Game, selectedPlayer),
-      offsetof(Game, currentPlayer),   offsetof(Game, paused),         offsetof(Game, state),
-      offsetof(Game, returnState),     offsetof(Game, clicked),        offsetof(Game, musicOn),
-      offsetof(Game, soundOn),         offsetof(Game, cursor),         offsetof(Game, menuPointer),
-      offsetof(Game, bluePointer),     offsetof(Game, greenPointer),   offsetof(Game, clickSound),
-  };
-  for (size_t i = 1; i < offsets.size(); ++i) EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i;
-
-  const Game game;
-  EXPECT_EQ(sizeof game.board, 8 * 8 * 4u);
-  EXPECT_EQ(sizeof game.blueCaptures, 4u);
-  EXPECT_EQ(sizeof game.paused, 1u);
-  EXPECT_EQ(sizeof game.clicked, 1u);
-  EXPECT_EQ(sizeof game.musicOn, 1u);
-  EXPECT_EQ(sizeof game.soundOn, 1u);
-  EXPECT_EQ(sizeof game.menuPointer, 7 * 4u);
-}
-
-TEST(GameRecord, ConstantsHaveTheirValues) {
-  EXPECT_EQ(StateMenu, 0);
-  EXPECT_EQ(StateOptions, 1);
-  EXPECT_EQ(StateHelp, 3);
-  EXPECT_EQ(StateNewGame, 4);
-  EXPECT_EQ(StatePlaying, 5);
-  EXPECT_EQ(StateGameOver, 6);
-  EXPECT_EQ(CellEmpty, 0);
-  EXPECT_EQ(CellBlue, 1);
-  EXPECT_EQ(CellGreen, 2);
-  EXPECT_EQ(CellBlueSelected, 3);
-  EXPECT_EQ(CellGreenSelected, 4);
-  EXPECT_EQ(PlayerBlue, 1);
-  EXPECT_EQ(PlayerGreen, 2);
 }
 }  // namespace

@@ -1,8 +1,8 @@
 // The main menu, the options and the help screen, played through WinMain.
 #include <gtest/gtest.h>
 
-#include "app/frame_checks.h"
-#include "app/game_run.h"
+#include "support/frame_checks.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // plays only while sound is on.
 #include <gtest/gtest.h>
 
-#include "app/frame_checks.h"
-#include "app/game_run.h"
+#include "support/frame_checks.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "app/frame_checks.h"
-#include "app/game_run.h"
+#include "rules/board_layout.h"
+#include "support/frame_checks.h"
+#include "support/game_run.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void Play(GameRun& run, const std::vector<Move>& moves) {
 
 bool ShowsMan(GameRun& run, Cell cell, int code) {
   Game& g = run.game();
-  return Mismatches(run.frame(), g, g.texPieces, g.pieceRects[code - 1], 117 + 75 * cell.col, 17 + 75 * cell.row) == 0;
+  return Mismatches(run.frame(), g, g.texPieces, g.pieceRects[code - 1], ManTopLeft(cell.row, cell.col).x,
+                    ManTopLeft(cell.row, cell.col).y) == 0;
 }
 
 bool ShowsTurnLabel(GameRun& run, int player) {
@@ -49,10 +51,10 @@ bool ShowsNoMen(GameRun& run, RECT banner) {
   Game& g = run.game();
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 8; ++c) {
-      const int x = 117 + 75 * c, y = 17 + 75 * r;
+      const int x = ManTopLeft(r, c).x, y = ManTopLeft(r, c).y;
       const bool underBanner = x < banner.right && banner.left < x + 40 && y < banner.bottom && banner.top < y + 40;
       if (underBanner) continue;
-      if (Mismatches(run.frame(), g, g.texBoard, RECT{x - 95, y, x - 95 + 40, y + 40}, x, y) != 0) return false;
+      if (Mismatches(run.frame(), g, g.texBoard, RECT{x - BoardPictureLeft, y - BoardPictureTop, x - BoardPictureLeft + 40, y - BoardPictureTop + 40}, x, y) != 0) return false;
     }
   }
   return true;

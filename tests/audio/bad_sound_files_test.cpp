@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/game_data.h"
+#include "support/game_data.h"
 #include "support/wav_fixture.h"
 #include "support/working_dir.h"
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "audio/audio_fixture.h"
+#include "support/audio_fixture.h"
 
 namespace {
 const std::vector<std::string> kClickSetUp = {

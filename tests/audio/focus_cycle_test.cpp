@@ -1,4 +1,8 @@
-#include "audio/audio_fixture.h"
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/audio_fixture.h"
 
 TEST_F(AudioTest, LosingTheFocusStopsAndLetsGoOfEveryAudioObject) {
   ASSERT_EQ(SetUpAudio(), 1);
@@ -6,13 +10,19 @@ TEST_F(AudioTest, LosingTheFocusStopsAndLetsGoOfEveryAudioObject) {
   host.ClearTrace();
 
   game.ReleaseAll();
-  // The path lets go of its own reference to the 3D buffer last.
-  EXPECT_EQ(host.Operations(),
-            (std::vector<std::string>{"IDirectMusicPerformance8::Stop", "IDirectMusicPerformance8::CloseDown",
-                                      "IDirectSound3DBuffer::Release", "IDirectMusicAudioPath8::Release",
-                                      "IDirectSound3DBuffer::Release", "IDirectMusicSegment8::Release",
-                                      "IDirectMusicSegment8::Release", "IDirectMusicLoader8::Release",
-                                      "IDirectMusicPerformance8::Release"}));
+  // The game's releases keep their order. The path also lets go of its own
+  // reference to the 3D buffer, at a moment of its own choosing: only the
+  // first release of each object counts here.
+  std::vector<std::string> steps;
+  std::set<const void*> released;
+  for (const TraceEntry& e : host.trace) {
+    const bool release = e.operation.ends_with("::Release");
+    if (!release || released.insert(e.object).second) steps.push_back(e.operation);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"IDirectMusicPerformance8::Stop", "IDirectMusicPerformance8::CloseDown",
+                                             "IDirectSound3DBuffer::Release", "IDirectMusicAudioPath8::Release",
+                                             "IDirectMusicSegment8::Release", "IDirectMusicSegment8::Release",
+                                             "IDirectMusicLoader8::Release", "IDirectMusicPerformance8::Release"}));
   EXPECT_EQ(host.playingMusic, "");
   EXPECT_FALSE(host.audioOpen);
   EXPECT_EQ(host.liveSounds, 0);

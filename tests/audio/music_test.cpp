@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "audio/audio_fixture.h"
+#include "support/audio_fixture.h"
 
 namespace {
 const std::vector<std::string> kMusicSetUp = {
@@ -73,13 +73,13 @@ TEST_F(AudioTest, MusicSwitchWithoutAPerformanceOnlyFlipsTheSwitch) {
 TEST_F(AudioTest, InitMusicSkipsTheStepsOfAnObjectThePlatformDidNotMake) {
   struct Case {
     const char* what;
-    std::function<void(AudioHost&)> fault;
+    std::function<void(TestHost&)> fault;
     std::vector<std::string> steps;
     bool segmentLoaded;
   } cases[] = {
-      {"no loader", [](AudioHost& h) { h.FailOnce("CoCreateInstance"); },
+      {"no loader", [](TestHost& h) { h.FailOnce("CoCreateInstance"); },
        {"CoCreateInstance", "CoCreateInstance", "IDirectMusicPerformance8::InitAudio"}, false},
-      {"no performance", [](AudioHost& h) { h.FailAfter("CoCreateInstance", 1); },
+      {"no performance", [](TestHost& h) { h.FailCall("CoCreateInstance", 2); },
        {"CoCreateInstance", "CoCreateInstance", "IDirectMusicLoader8::LoadObjectFromFile",
         "IDirectMusicSegment8::SetRepeats"},
        true},

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 #include "support/working_dir.h"
 
 namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 #include "support/folder_names.h"
 #include "support/scoped_folders.h"
 #include "support/working_dir.h"
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> ExpectedFile(const std::vector<std::uint16_t>& frame) 
 }
 
 // Runs a step just before the next call of one operation, once.
-class CaptureHost : public NthFaultHost {
+class CaptureHost : public TestHost {
  public:
   void Before(const std::string& operation, std::function<void()> step) {
     beforeOperation_ = operation;
@@ -69,7 +69,7 @@ class CaptureHost : public NthFaultHost {
   }
   bool Call(std::string_view operation, const void* object) override {
     if (before_ && operation == beforeOperation_) std::exchange(before_, nullptr)();
-    return NthFaultHost::Call(operation, object);
+    return TestHost::Call(operation, object);
   }
 
  private:
@@ -264,6 +264,7 @@ TEST_F(Capture, NoPaletteShowsTheMessageAndEndsAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     host.messageBoxes.clear();
+    host.ClearFaults();
     host.FailCall(c.operation, c.nth);
     try {
       LeaksIgnored processEnds;
@@ -296,6 +297,7 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
     SCOPED_TRACE(step + " #" + std::to_string(nth));
     g_captureCount = 0;
     host.messageBoxes.clear();
+    host.ClearFaults();
     host.FailCall(step, nth);
     const Resources before = CountResources();
     const bool givingBack = step == "GlobalFree";
@@ -325,7 +327,6 @@ TEST_F(Capture, ASingleFailureAnywhereLeavesAWholeFileOrNone) {
     }
     EXPECT_TRUE(NamesIn(scratch.path()).empty()) << "no temporary file is left";
   }
-  host.FailCall("", 0);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 
 namespace {
 

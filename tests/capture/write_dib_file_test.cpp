@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 
-#include "capture/capture_support.h"
 #include "capture/screen_capture.h"
+#include "support/capture_fixture.h"
 #include "support/working_dir.h"
 
 namespace fs = std::filesystem;
@@ -44,7 +44,7 @@ HGLOBAL MakeCoreDib() {
 
 class WriteDib : public ::testing::Test {
  protected:
-  NthFaultHost host;
+  TestHost host;
   ScratchDir scratch;
   WorkingDir cwd{scratch.path()};
 };
@@ -52,32 +52,32 @@ class WriteDib : public ::testing::Test {
 TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
   struct Case {
     const char* name;
-    std::function<HGLOBAL(NthFaultHost&)> prepare;
+    std::function<HGLOBAL(TestHost&)> prepare;
     WORD code;
   } cases[] = {
-      {"no DIB", [](NthFaultHost&) { return nullptr; }, 20},
+      {"no DIB", [](TestHost&) { return nullptr; }, 20},
       {"the file cannot be created",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("CreateFileA", 1);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
       {"the block cannot be locked",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          HGLOBAL dib = MakeDib(4, 1, 24, BI_RGB, 0, 12);
          host.FailCall("GlobalLock", 1);
          return dib;
        },
        3},
-      {"a core header", [](NthFaultHost&) { return MakeCoreDib(); }, 4},
+      {"a core header", [](TestHost&) { return MakeCoreDib(); }, 4},
       {"the file header cannot be written",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("WriteFile", 1);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
        4},
       {"the DIB cannot be written",
-       [](NthFaultHost& host) {
+       [](TestHost& host) {
          host.FailCall("WriteFile", 2);
          return MakeDib(4, 1, 24, BI_RGB, 0, 12);
        },
@@ -92,7 +92,7 @@ TEST_F(WriteDib, FailuresGiveTheirCodeAndLeaveNoFile) {
     EXPECT_EQ(CountResources(), before);
     GlobalFree(dib);
     fs::remove_all("GAME7.bmp");
-    host.FailCall("", 0);
+    host.ClearFaults();
   }
 }
 

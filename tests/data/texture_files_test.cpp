@@ -1,18 +1,26 @@
 // The eighteen pictures under data/, loaded as the game loads them: each has the size the
 // screen layout reads from it, pure green where it is meant to be see-through, and no drawn
-// colour that the 16-bit display would take for the colour key.
+// colour that the 16-bit display would take for the colour key. The sizes and kinds come from
+// the table the data tools check their output against (tools/datagen/textures.txt).
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi.h"
 #include "platform/gdi_objects.h"
 #include "platform/rgb565.h"
+#include "rules/board_layout.h"
+#include "support/source_tree.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 
@@ -36,96 +44,101 @@ struct Size {
   int height;
 };
 
+// One row of the texture table that the data tools share with this test.
 struct TextureCase {
-  const char* path;
-  bool keyed;
+  std::string path;
   Size least;
   Size most;
   // The picture is a grid of images (two halves of a button, four men, twenty frames), each
   // of which has something drawn and something see-through.
   int across = 1;
   int down = 1;
-  std::vector<Spot> clear = {};
-  std::vector<Spot> drawn = {};
+  std::string kind;
+  bool keyed() const { return kind != "opaque"; }
 };
 
 void PrintTo(const TextureCase& t, std::ostream* os) { *os << t.path; }
 
-TextureCase Exact(const char* path, bool keyed, Size size, int across = 1, int down = 1) {
-  return {path, keyed, size, size, across, down};
+struct Table {
+  std::vector<TextureCase> rows;
+  std::vector<std::string> errors;
+};
+
+bool ReadPair(const std::string& text, int* a, int* b) {
+  char x = 0;
+  std::istringstream in(text);
+  return in >> *a >> x >> *b && x == 'x' && (in >> std::ws).eof();
 }
 
-// A picture drawn whole at (x, y): blits never clip, so it must stay on the 800 x 600 screen.
-TextureCase DrawnAt(const char* path, bool keyed, int x, int y, Size least = {1, 1}) {
-  return {path, keyed, least, {800 - x, 600 - y}};
+Table ReadTable() {
+  Table table;
+  const std::filesystem::path file = SourceTree() / "tools" / "datagen" / "textures.txt";
+  std::ifstream in(file);
+  if (!in) table.errors.push_back("cannot read " + file.string());
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string least, most, grid, rest;
+    TextureCase t;
+    if (!(fields >> t.path)) continue;
+    const bool ok = fields >> least >> most >> grid >> t.kind && !(fields >> rest) &&
+                    ReadPair(least, &t.least.width, &t.least.height) &&
+                    ReadPair(most, &t.most.width, &t.most.height) && ReadPair(grid, &t.across, &t.down) &&
+                    std::set<std::string>{"opaque", "picture", "button", "men", "pointer", "banner"}.count(t.kind);
+    if (ok) {
+      table.rows.push_back(t);
+    } else {
+      table.errors.push_back(file.string() + ":" + std::to_string(number) + ": " + line);
+    }
+  }
+  return table;
+}
+
+const Table& TheTable() {
+  static const Table table = ReadTable();
+  return table;
 }
 
 std::vector<Spot> Corners(int x0, int y0, int w, int h) {
   return {{x0, y0}, {x0 + w - 1, y0}, {x0, y0 + h - 1}, {x0 + w - 1, y0 + h - 1}};
 }
 
-TextureCase Button(const char* path, Size image) {
-  TextureCase t = Exact(path, true, {2 * image.width, image.height}, 2);
-  t.clear = Corners(0, 0, image.width, image.height);
-  for (const Spot& s : Corners(image.width, 0, image.width, image.height)) t.clear.push_back(s);
-  return t;
-}
-
-// Pointer strips: the arrow's tip is the hot spot, the top-left pixel of every frame.
-TextureCase Pointer(const char* path) {
-  TextureCase t = Exact(path, true, {760, 27}, 20);
-  for (int f = 0; f < 20; ++f) {
-    t.drawn.push_back({38 * f, 0});
-    t.clear.push_back({38 * f + 37, 0});
-    t.clear.push_back({38 * f, 26});
+// Where a picture of its kind must be see-through, and where it must be drawn.
+void KeySpots(const TextureCase& t, int w, int h, std::vector<Spot>* clear, std::vector<Spot>* drawn) {
+  const int iw = w / t.across, ih = h / t.down;
+  std::vector<Spot> images;
+  for (int j = 0; j < t.down; ++j) {
+    for (int i = 0; i < t.across; ++i) images.push_back({i * iw, j * ih});
   }
-  return t;
-}
-
-// Men are round: the corners of each 40 x 40 image are see-through, the middle is drawn.
-TextureCase Men() {
-  TextureCase t = Exact("Tex\\Button.Tex", true, {80, 80}, 2, 2);
-  for (int x0 : {0, 40}) {
-    for (int y0 : {0, 40}) {
-      for (const Spot& s : Corners(x0, y0, 40, 40)) t.clear.push_back(s);
-      t.drawn.push_back({x0 + 20, y0 + 20});
+  if (t.kind == "picture" || t.kind == "banner") *clear = Corners(0, 0, w, h);
+  if (t.kind == "button" || t.kind == "men") {
+    for (const Spot& image : images) {
+      for (const Spot& s : Corners(image.x, image.y, iw, ih)) clear->push_back(s);
     }
   }
-  return t;
-}
-
-// A banner whose top-left corner is a turn label: the label must show something there.
-TextureCase Banner(const char* path, int x, int y, Size label) {
-  TextureCase t = DrawnAt(path, true, x, y, label);
-  t.drawn = {{label.width / 2, label.height / 2}};
-  return t;
-}
-
-std::vector<TextureCase> Cases() {
-  TextureCase checkBox = Exact("Tex\\Menu\\Button.Tex", true, {48, 24}, 2);
-  checkBox.clear = Corners(0, 0, 24, 24);
-  for (const Spot& s : Corners(24, 0, 24, 24)) checkBox.clear.push_back(s);
-  return {
-      Banner("Tex\\BlueWins.Tex", 203, 284, {121, 36}),
-      Banner("Tex\\GreenWins.Tex", 197, 278, {135, 45}),
-      DrawnAt("Tex\\Tarnello.Tex", true, 742, 98),
-      Men(),
-      Pointer("Tex\\MousePtr.Tex"),
-      Pointer("Tex\\MousePtrBLUE.Tex"),
-      Pointer("Tex\\MousePtrGREEN.Tex"),
-      Button("Tex\\Menu\\Start.Tex", {209, 37}),
-      Button("Tex\\Menu\\Options.Tex", {235, 35}),
-      Button("Tex\\Menu\\Help.Tex", {110, 35}),
-      Button("Tex\\Menu\\Exit.Tex", {192, 36}),
-      Button("Tex\\Menu\\Music.Tex", {148, 37}),
-      Button("Tex\\Menu\\Sound.Tex", {160, 36}),
-      checkBox,
-      Button("Tex\\Menu\\Back.Tex", {124, 37}),
-      // The board's squares span x 100..700 and y 0..600 of the screen.
-      DrawnAt("Tex\\Background.Tex", false, 95, 0, {605, 600}),
-      Exact("Tex\\BackWall.Tex", false, {800, 600}),
-      DrawnAt("Tex\\Help.Tex", true, 79, 30),
-  };
+  if (t.kind == "men") {
+    for (const Spot& image : images) drawn->push_back({image.x + iw / 2, image.y + ih / 2});
+  }
+  if (t.kind == "pointer") {
+    // The arrow's tip, the hot spot, is each frame's top-left pixel.
+    for (const Spot& image : images) {
+      clear->push_back({image.x + iw - 1, 0});
+      clear->push_back({image.x, h - 1});
+      drawn->push_back({image.x, 0});
+      drawn->push_back({image.x + 3, 10});
+    }
+  }
+  if (t.kind == "banner") {
+    // The turn label is cut out of the banner's corner: nothing of the banner may show
+    // around the label's rounded plate.
+    const int lw = t.least.width, lh = t.least.height;
+    for (const Spot& s : std::initializer_list<Spot>{{lw - 1, 0}, {0, lh - 1}, {lw - 1, lh - 1}, {lw - 2, lh - 2},
+                                                      {lw, lh / 2}}) {
+      clear->push_back(s);
+    }
+    drawn->push_back({lw / 2, lh / 2});
+    drawn->push_back({w / 2, (lh + h) / 2});
+  }
 }
 
 struct BitmapDeleter {
@@ -133,9 +146,9 @@ struct BitmapDeleter {
 };
 using LoadedBitmap = std::unique_ptr<Bitmap, BitmapDeleter>;
 
-LoadedBitmap Load(const char* path) {
+LoadedBitmap Load(const std::string& path) {
   WorkingDir in(TARNELLO_DATA_DIR);
-  HANDLE handle = LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
+  HANDLE handle = LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
   return LoadedBitmap(static_cast<Bitmap*>(handle));
 }
 
@@ -156,6 +169,8 @@ TEST_P(TextureFile, HasTheSizeTheLayoutReads) {
   EXPECT_GE(bitmap->height, t.least.height);
   EXPECT_LE(bitmap->width, t.most.width);
   EXPECT_LE(bitmap->height, t.most.height);
+  EXPECT_EQ(bitmap->width % t.across, 0) << "the images of the grid differ in width";
+  EXPECT_EQ(bitmap->height % t.down, 0) << "the images of the grid differ in height";
 }
 
 TEST_P(TextureFile, KeysOnlyWhereSeeThrough) {
@@ -168,7 +183,7 @@ TEST_P(TextureFile, KeysOnlyWhereSeeThrough) {
   for (std::uint16_t p : b.Pixels()) nearKey += p != kKey && NearKey(p);
   EXPECT_EQ(nearKey, 0) << "drawn pixels in a colour the display may take for the key";
 
-  if (!t.keyed) {
+  if (!t.keyed()) {
     int green = 0;
     for (std::uint16_t p : b.Pixels()) green += p == kKey;
     EXPECT_EQ(green, 0) << "an opaque picture shows its pure green as green";
@@ -187,23 +202,34 @@ TEST_P(TextureFile, KeysOnlyWhereSeeThrough) {
       EXPECT_LT(clear, w * h) << "image " << i << ", " << j << " is empty";
     }
   }
-  for (const Spot& s : t.clear) {
+  std::vector<Spot> clearSpots, drawnSpots;
+  KeySpots(t, b.width, b.height, &clearSpots, &drawnSpots);
+  for (const Spot& s : clearSpots) {
     EXPECT_EQ(PixelAt(b, s), kKey) << "(" << s.x << ", " << s.y << ") should be see-through";
   }
-  for (const Spot& s : t.drawn) {
+  for (const Spot& s : drawnSpots) {
     EXPECT_NE(PixelAt(b, s), kKey) << "(" << s.x << ", " << s.y << ") should be drawn";
   }
 }
 
 std::string CaseName(const testing::TestParamInfo<TextureCase>& info) {
   std::string name;
-  for (const char* p = info.param.path; *p; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  for (char c : info.param.path) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
   }
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, TextureFile, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Data, TextureFile, testing::ValuesIn(TheTable().rows), CaseName);
+
+TEST(TextureTable, NamesEachOfTheEighteenPicturesOnce) {
+  const Table& table = TheTable();
+  EXPECT_TRUE(table.errors.empty()) << testing::PrintToString(table.errors);
+  std::set<std::string> names;
+  for (const TextureCase& t : table.rows) names.insert(t.path);
+  EXPECT_EQ(table.rows.size(), 18u);
+  EXPECT_EQ(names.size(), table.rows.size());
+}
 
 // Men stand on the squares where row + column is odd, so those squares must be the dark ones,
 // and the board picture must put its squares on the cells that clicks are tested against.
@@ -213,9 +239,11 @@ TEST(BoardTexture, DarkSquaresAreTheOnesMenStandOn) {
   ASSERT_NE(board, nullptr);
   auto brightness = [&](int row, int col) {
     long sum = 0;
-    // The square's inside on the screen, from (100 + 75c, 75r), less a small border.
-    for (int y = 75 * row + 5; y < 75 * row + 70; ++y) {
-      for (int x = 100 + 75 * col + 5 - 95; x < 100 + 75 * col + 70 - 95; ++x) {
+    // The square's inside, less a small border, where the picture lies on the screen.
+    const POINT cell = CellTopLeft(row, col);
+    const int left = cell.x - BoardPictureLeft, top = cell.y - BoardPictureTop;
+    for (int y = top + 5; y < top + BoardCellSize - 5; ++y) {
+      for (int x = left + 5; x < left + BoardCellSize - 5; ++x) {
         const std::uint16_t p = PixelAt(*board, {x, y});
         sum += Red8(p) + Green8(p) + Blue8(p);
       }

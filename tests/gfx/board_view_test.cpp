@@ -2,7 +2,8 @@
 
 #include <climits>
 
-#include "gfx/gfx_fixture.h"
+#include "rules/board_layout.h"
+#include "support/gfx_fixture.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST_F(BoardViewTest, MenAreDrawnAtTheirCellsWithTheirPictures) {
   }
   int expected = 0;
   for (const Man& m : men) {
-    const int left = 117 + 75 * m.col, top = 17 + 75 * m.row;
+    const POINT corner = ManTopLeft(m.row, m.col);
+    const int left = corner.x, top = corner.y;
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         const int dx = x - 20, dy = y - 20;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gfx/gfx_fixture.h"
+#include "support/gfx_fixture.h"
 
 namespace {
 

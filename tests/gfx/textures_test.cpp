@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gfx/gfx_fixture.h"
 #include "platform/rgb565.h"
 #include "support/bmp_file.h"
+#include "support/gfx_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "platform/ddraw.h"
+#include "support/test_display.h"
 #include "support/test_host.h"
-#include "platform/test_display.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "platform/ddraw.h"
 #include "platform/gdi.h"
 #include "platform/screen.h"
+#include "support/test_display.h"
 #include "support/test_host.h"
-#include "platform/test_display.h"
 
 TEST(Flip, ShowsTheBackBufferAndLeavesTheOldFrontToDrawInto) {
   TestHost host;

@@ -7,9 +7,9 @@
 #include "platform/gdi_objects.h"
 #include "platform/rgb565.h"
 #include "support/bmp_file.h"
+#include "support/test_display.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
-#include "platform/test_display.h"
 
 namespace {
 

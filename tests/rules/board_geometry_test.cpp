@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/game.h"
+#include "rules/board_layout.h"
 
 namespace {
 struct HitCase {
@@ -45,7 +46,7 @@ TEST(CellAt, EveryCellIsHitAtItsCentre) {
   for (int r = 0; r < BoardSize; ++r) {
     for (int c = 0; c < BoardSize; ++c) {
       int row = -1, col = -1;
-      ASSERT_TRUE(game.CellAt(POINT{137 + 75 * c, 37 + 75 * r}, &row, &col));
+      ASSERT_TRUE(game.CellAt(CellCentre(r, c), &row, &col));
       EXPECT_EQ(row, r);
       EXPECT_EQ(col, c);
     }

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "app/game.h"
-#include "rules/board_picture.h"
+#include "support/board_picture.h"
 
 namespace {
 struct BlockedCase {
@@ -91,7 +91,7 @@ TEST(IsBlocked, AgreesWithMovePieceOnRandomBoards) {
               trial.selectedRow = r;
               trial.selectedCol = c;
               trial.selectedPlayer = player;
-              trial.cursor = CentreOf(tr, tc);
+              trial.cursor = CellCentre(tr, tc);
               trial.MovePiece();
               anyMove = trial.selectedPlayer == -1;
             }

@@ -206,14 +206,10 @@ TEST_F(UnreadableLevelFile, FolderInPlaceOfTheFileCountsAsMissing) {
 }
 
 TEST(LevelData, ShippedLevelIsTheStandardOpening) {
-  const std::filesystem::path data = TARNELLO_DATA_DIR;
-  if (!std::filesystem::exists(data / "Level" / "Level.dat")) {
-    GTEST_SKIP() << "data/Level/Level.dat is not in this tree yet";
-  }
   TestHost testHost;
   Game game;
   {
-    WorkingDir in(data);
+    WorkingDir in(TARNELLO_DATA_DIR);
     game.LoadLevel();
   }
   for (int r = 0; r < BoardSize; ++r) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "rules/board_picture.h"
+#include "support/board_picture.h"
 
 namespace {
 // A selected man on an otherwise given board, and a click on a target square.
@@ -101,7 +101,7 @@ class MovePiece : public testing::Test {
 TEST_F(MovePiece, AcceptedMoves) {
   for (const AcceptedCase& c : kAccepted) {
     SCOPED_TRACE(c.move.name);
-    Run(c.move, CentreOf(c.move.toRow, c.move.toCol));
+    Run(c.move, CellCentre(c.move.toRow, c.move.toCol));
     EXPECT_EQ(PictureOf(game), c.after);
     EXPECT_EQ(game.currentPlayer, c.toMove);
     EXPECT_EQ(game.selectedPlayer, -1);
@@ -115,7 +115,7 @@ TEST_F(MovePiece, AcceptedMoves) {
 TEST_F(MovePiece, RefusedMovesChangeNothing) {
   for (const MoveCase& c : kRefused) {
     SCOPED_TRACE(c.name);
-    Run(c, CentreOf(c.toRow, c.toCol));
+    Run(c, CellCentre(c.toRow, c.toCol));
     ExpectUnchanged(c);
   }
 }
@@ -131,7 +131,7 @@ TEST_F(MovePiece, ClicksThatHitNoCellChangeNothing) {
 
 TEST_F(MovePiece, NoSelectionMovesNothing) {
   SetBoard(game, kBlue23);
-  game.cursor = CentreOf(3, 4);
+  game.cursor = CellCentre(3, 4);
   game.MovePiece();
   EXPECT_EQ(PictureOf(game), kBlue23);
   EXPECT_EQ(game.currentPlayer, PlayerBlue);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "rules/board_picture.h"
+#include "support/board_picture.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 

@@ -24,7 +24,17 @@ TestHost::~TestHost() {
   SetHost(previous_);
 }
 
-void TestHost::FailOnce(const std::string& operation) { ++faults_[operation]; }
+void TestHost::FailCall(const std::string& operation, int nth) {
+  Faults& faults = faults_[operation];
+  faults.failing.insert(faults.calls + nth);
+}
+
+void TestHost::FailOnce(const std::string& operation) {
+  Faults& faults = faults_[operation];
+  int next = faults.calls + 1;
+  while (faults.failing.count(next)) ++next;
+  faults.failing.insert(next);
+}
 
 std::vector<std::string> TestHost::Operations(const std::string& part) const {
   std::vector<std::string> ops;
@@ -35,14 +45,11 @@ std::vector<std::string> TestHost::Operations(const std::string& part) const {
 }
 
 bool TestHost::Call(std::string_view operation, const void* object) {
-  std::string op(operation);
-  trace.push_back(TraceEntry{op, object});
-  auto it = faults_.find(op);
-  if (it != faults_.end() && it->second > 0) {
-    --it->second;
-    return false;
-  }
-  return true;
+  trace.push_back(TraceEntry{std::string(operation), object});
+  auto it = faults_.find(operation);
+  if (it == faults_.end()) return true;
+  Faults& faults = it->second;
+  return faults.failing.erase(++faults.calls) == 0;
 }
 
 void TestHost::CreateGameWindow(const char* title) {

@@ -1,7 +1,7 @@
 // The scripted host: queued events, key states per frame, a virtual clock, a
 // pointer set by the test, every presented frame, recorded message boxes, a
-// trace of the platform calls and one-shot injected faults. A process exit
-// becomes an ExitCalled exception.
+// trace of the platform calls and injected faults, each failing one chosen
+// call. A process exit becomes an ExitCalled exception.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,14 @@ class TestHost : public Host {
   TestHost();
   ~TestHost() override;
 
-  // The next call of this operation ("MessageBoxA", "IDirectDraw7::SetDisplayMode")
-  // fails, once.
+  // The nth call of this operation ("MessageBoxA", "IDirectDraw7::SetDisplayMode")
+  // from now on, counting from 1, fails; the calls before and after it pass.
+  void FailCall(const std::string& operation, int nth);
+  // The next call of this operation that is not failing already fails: called
+  // twice, the next two calls fail.
   void FailOnce(const std::string& operation);
+  // Forgets every fault that has not struck yet.
+  void ClearFaults() { faults_.clear(); }
   // The operations traced so far, in order; optionally only those naming `part`.
   std::vector<std::string> Operations(const std::string& part = "") const;
   void ClearTrace() { trace.clear(); }
@@ -121,5 +127,9 @@ class TestHost : public Host {
 
  private:
   Host* previous_ = nullptr;  // given back when this host goes
-  std::map<std::string, int> faults_;
+  struct Faults {
+    int calls = 0;            // calls of the operation so far
+    std::set<int> failing;    // the numbers of the calls that will fail
+  };
+  std::map<std::string, Faults, std::less<>> faults_;
 };

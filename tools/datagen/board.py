@@ -1,14 +1,14 @@
 """The board picture, drawn at (95, 0): 8 x 8 squares of 75 px from x = 100, y = 0 on screen,
-so from x = 5 in the picture, inside a 5 px walnut-and-gold frame at left and right.
+so from x = 5 in the picture, inside a 5 px walnut-and-gold frame at left and right (layout.py).
 
 Men stand on the squares where row + column is odd; those are the dark walnut squares.
 """
 from PIL import Image
 
-from . import noise, palette
+from . import layout, noise, palette
 
-FRAME_W = 5
-CELL = 75
+FRAME_W = layout.BOARD_LEFT - layout.BOARD_PICTURE_LEFT
+CELL = layout.CELL
 W, H = 2 * FRAME_W + 8 * CELL, 8 * CELL
 
 

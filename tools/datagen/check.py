@@ -4,28 +4,33 @@ import struct
 import subprocess
 import tempfile
 
-from . import bmp, level, palette, textures
+from . import bmp, layout, level, palette, textures
 
 DATA_LIMIT = 10 * 1024 * 1024
+
+
+def _corners(x0, y0, w, h):
+    return [(x0, y0), (x0 + w - 1, y0), (x0, y0 + h - 1), (x0 + w - 1, y0 + h - 1)]
 
 
 def _key_spots(tex, img):
     """Points that must be transparent, and points that must be drawn, for one picture."""
     w, h = img.size
-    clear = [(0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)]
-    drawn = []
-    name = tex.path
-    if name == "Tex\\Button.Tex":
-        clear = [(x0 + dx, y0 + dy) for x0 in (0, 40) for y0 in (0, 40)
-                 for dx in (0, 39) for dy in (0, 39)]
-        drawn = [(x0 + 20, y0 + 20) for x0 in (0, 40) for y0 in (0, 40)]
-    elif name.startswith("Tex\\MousePtr"):
-        clear = [(f * 38 + 37, 0) for f in range(20)] + [(f * 38, 26) for f in range(20)]
-        drawn = [(f * 38, 0) for f in range(20)] + [(f * 38 + 3, 10) for f in range(20)]
-    elif name.startswith("Tex\\Menu\\"):
-        half = w // 2
-        clear = [(x0 + dx, dy) for x0 in (0, half) for dx in (0, half - 1) for dy in (0, h - 1)]
-    elif name in ("Tex\\BlueWins.Tex", "Tex\\GreenWins.Tex"):
+    across, down = tex.grid
+    iw, ih = w // across, h // down
+    images = [(i * iw, j * ih) for j in range(down) for i in range(across)]
+    clear, drawn = [], []
+    if tex.kind in ("picture", "banner"):
+        clear = _corners(0, 0, w, h)
+    elif tex.kind in ("button", "men"):
+        clear = [p for x0, y0 in images for p in _corners(x0, y0, iw, ih)]
+    if tex.kind == "men":
+        drawn = [(x0 + iw // 2, y0 + ih // 2) for x0, y0 in images]
+    elif tex.kind == "pointer":
+        # The arrow's tip, the hot spot, is each frame's top-left pixel.
+        clear = [(x0 + iw - 1, 0) for x0, _ in images] + [(x0, h - 1) for x0, _ in images]
+        drawn = [(x0, 0) for x0, _ in images] + [(x0 + 3, 10) for x0, _ in images]
+    elif tex.kind == "banner":
         lw, lh = tex.least
         # The label's corners lie outside its rounded plate: nothing of the banner
         # may show there when the label is cut out of it.
@@ -37,12 +42,15 @@ def _key_spots(tex, img):
 def _check_texture(tex, img):
     problems = []
     w, h = img.size
-    if tex.size and (w, h) != tex.size:
-        problems.append(f"{tex.path}: {w}x{h}, must be {tex.size[0]}x{tex.size[1]}")
-    if tex.fit and (w > tex.fit[0] or h > tex.fit[1]):
-        problems.append(f"{tex.path}: {w}x{h} does not fit in {tex.fit[0]}x{tex.fit[1]}")
-    if w < tex.least[0] or h < tex.least[1]:
-        problems.append(f"{tex.path}: {w}x{h} is smaller than {tex.least[0]}x{tex.least[1]}")
+    if tex.least == tex.most and (w, h) != tex.least:
+        problems.append(f"{tex.path}: {w}x{h}, must be {tex.least[0]}x{tex.least[1]}")
+    else:
+        if w > tex.most[0] or h > tex.most[1]:
+            problems.append(f"{tex.path}: {w}x{h} does not fit in {tex.most[0]}x{tex.most[1]}")
+        if w < tex.least[0] or h < tex.least[1]:
+            problems.append(f"{tex.path}: {w}x{h} is smaller than {tex.least[0]}x{tex.least[1]}")
+    if w % tex.grid[0] or h % tex.grid[1]:
+        problems.append(f"{tex.path}: {w}x{h} does not split into {tex.grid[0]}x{tex.grid[1]} images")
 
     colours = img.getcolors(w * h)
     for _, c in colours:
@@ -54,25 +62,32 @@ def _check_texture(tex, img):
         elif palette.near_key(c):
             problems.append(f"{tex.path}: colour {c} is too close to the key")
 
-    if tex.keyed:
-        clear, drawn = _key_spots(tex, img)
-        for p in clear:
-            if img.getpixel(p) != palette.KEY:
-                problems.append(f"{tex.path}: pixel {p} should be transparent")
-        for p in drawn:
-            if img.getpixel(p) == palette.KEY:
-                problems.append(f"{tex.path}: pixel {p} should be drawn")
+    clear, drawn = _key_spots(tex, img)
+    for p in clear:
+        if img.getpixel(p) != palette.KEY:
+            problems.append(f"{tex.path}: pixel {p} should be transparent")
+    for p in drawn:
+        if img.getpixel(p) == palette.KEY:
+            problems.append(f"{tex.path}: pixel {p} should be drawn")
     return problems
 
 
 def _check_board(img):
     """Men stand on the squares where row + column is odd: those must be the darker ones."""
     problems = []
+    # The squares' place in the picture, from their place on the screen.
+    left = layout.BOARD_LEFT - layout.BOARD_PICTURE_LEFT
+    top = layout.BOARD_TOP - layout.BOARD_PICTURE_TOP
+    cell = layout.CELL
+
+    def inside(r, c):
+        return (left + cell * c + 2, top + cell * r + 2, left + cell * (c + 1) - 2, top + cell * (r + 1) - 2)
+
     for r in range(8):
         for c in range(8):
-            box = (5 + 75 * c + 2, 75 * r + 2, 5 + 75 * c + 73, 75 * r + 73)
+            box = inside(r, c)
             lum = sum(sum(p) for p in img.crop(box).getdata())
-            right = (5 + 75 * (c + 1) + 2, box[1], 5 + 75 * (c + 1) + 73, box[3]) if c < 7 else None
+            right = inside(r, c + 1) if c < 7 else None
             if right:
                 lum_right = sum(sum(p) for p in img.crop(right).getdata())
                 if ((r + c) % 2 == 1) != (lum < lum_right):

@@ -1,50 +1,74 @@
-"""The eighteen pictures: file name, size rule, colour key and the function that paints each.
+"""The eighteen pictures: the table in textures.txt (file name, size rule, grid and where each is
+see-through), and the function that paints each.
 
-`size` is the exact size the game's layout needs; where the game draws the whole picture at a
-fixed point, `fit` is the largest size that stays on the 800 x 600 screen from there and `least`
-the smallest that the game reads from it.
+The C++ test of the data reads the same table, so the generator's check and the game's test
+cannot drift apart.
 """
+import os
 from dataclasses import dataclass
-from typing import Callable, Optional, Tuple
+from typing import Callable, Tuple
 
 from . import backdrop, board, help_page, menu, pieces, pointer, titles
+
+TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "textures.txt")
+KINDS = ("opaque", "picture", "button", "men", "pointer", "banner")
+
+MAKERS = {
+    "Tex\\BlueWins.Tex": titles.blue_wins,
+    "Tex\\GreenWins.Tex": titles.green_wins,
+    "Tex\\Tarnello.Tex": titles.emblem,
+    "Tex\\Button.Tex": pieces.make,
+    "Tex\\MousePtr.Tex": pointer.neutral,
+    "Tex\\MousePtrBLUE.Tex": pointer.blue,
+    "Tex\\MousePtrGREEN.Tex": pointer.green,
+    "Tex\\Menu\\Start.Tex": lambda: menu.button("Start", 209, 37),
+    "Tex\\Menu\\Options.Tex": lambda: menu.button("Options", 235, 35),
+    "Tex\\Menu\\Help.Tex": lambda: menu.button("Help", 110, 35),
+    "Tex\\Menu\\Exit.Tex": lambda: menu.button("Exit", 192, 36),
+    "Tex\\Menu\\Music.Tex": lambda: menu.button("Music", 148, 37),
+    "Tex\\Menu\\Sound.Tex": lambda: menu.button("Sound", 160, 36),
+    "Tex\\Menu\\Button.Tex": menu.check_box,
+    "Tex\\Menu\\Back.Tex": lambda: menu.button("Back", 124, 37),
+    "Tex\\Background.Tex": board.make,
+    "Tex\\BackWall.Tex": backdrop.make,
+    "Tex\\Help.Tex": help_page.make,
+}
 
 
 @dataclass(frozen=True)
 class Texture:
-    path: str                                 # the game's name, with backslashes
-    keyed: bool
+    path: str                 # the game's name, with backslashes
+    least: Tuple[int, int]    # at least this size
+    most: Tuple[int, int]     # at most this size
+    grid: Tuple[int, int]     # images across and down
+    kind: str                 # one of KINDS
     make: Callable
-    size: Optional[Tuple[int, int]] = None    # exact size, when the layout fixes it
-    fit: Optional[Tuple[int, int]] = None     # at most this size, when drawn whole at a point
-    least: Tuple[int, int] = (1, 1)           # at least this size
+
+    @property
+    def keyed(self):
+        return self.kind != "opaque"
 
     def file_parts(self):
         return self.path.split("\\")
 
 
-def _at(x, y):
-    return (800 - x, 600 - y)
+def _pair(text):
+    a, b = text.split("x")
+    return int(a), int(b)
 
 
-TABLE = [
-    Texture("Tex\\BlueWins.Tex", True, titles.blue_wins, fit=_at(203, 284), least=(121, 36)),
-    Texture("Tex\\GreenWins.Tex", True, titles.green_wins, fit=_at(197, 278), least=(135, 45)),
-    Texture("Tex\\Tarnello.Tex", True, titles.emblem, fit=(58, 600 - 98)),
-    Texture("Tex\\Button.Tex", True, pieces.make, size=(80, 80)),
-    Texture("Tex\\MousePtr.Tex", True, pointer.neutral, size=(760, 27)),
-    Texture("Tex\\MousePtrBLUE.Tex", True, pointer.blue, size=(760, 27)),
-    Texture("Tex\\MousePtrGREEN.Tex", True, pointer.green, size=(760, 27)),
-    Texture("Tex\\Menu\\Start.Tex", True, lambda: menu.button("Start", 209, 37), size=(418, 37)),
-    Texture("Tex\\Menu\\Options.Tex", True, lambda: menu.button("Options", 235, 35),
-            size=(470, 35)),
-    Texture("Tex\\Menu\\Help.Tex", True, lambda: menu.button("Help", 110, 35), size=(220, 35)),
-    Texture("Tex\\Menu\\Exit.Tex", True, lambda: menu.button("Exit", 192, 36), size=(384, 36)),
-    Texture("Tex\\Menu\\Music.Tex", True, lambda: menu.button("Music", 148, 37), size=(296, 37)),
-    Texture("Tex\\Menu\\Sound.Tex", True, lambda: menu.button("Sound", 160, 36), size=(320, 36)),
-    Texture("Tex\\Menu\\Button.Tex", True, menu.check_box, size=(48, 24)),
-    Texture("Tex\\Menu\\Back.Tex", True, lambda: menu.button("Back", 124, 37), size=(248, 37)),
-    Texture("Tex\\Background.Tex", False, board.make, fit=_at(95, 0), least=(610, 600)),
-    Texture("Tex\\BackWall.Tex", False, backdrop.make, size=(800, 600)),
-    Texture("Tex\\Help.Tex", True, help_page.make, fit=_at(79, 30)),
-]
+def read_table(path=TABLE_FILE):
+    table = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.split("#", 1)[0].split()
+            if not fields:
+                continue
+            if len(fields) != 5 or fields[4] not in KINDS:
+                raise ValueError(f"{path}:{number}: not a table row: {line.strip()}")
+            name, least, most, grid, kind = fields
+            table.append(Texture(name, _pair(least), _pair(most), _pair(grid), kind, MAKERS[name]))
+    return table
+
+
+TABLE = read_table()

@@ -1,4 +1,4 @@
-#include "app/game_data.h"
+#include "support/game_data.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "rules/board_picture.h"
+#include "support/board_picture.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "app/frame_checks.h"
+#include "support/frame_checks.h"
 
 namespace {
 bool UnderPointer(const Game& game, int x, int y) {

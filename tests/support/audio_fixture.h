@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/game.h"
@@ -14,27 +13,6 @@
 #include "support/working_dir.h"
 
 inline constexpr const wchar_t* kClickPath = L"Sound\\Button.aud";
-
-// The scripted host, able to let some calls of an operation pass before one fails.
-class AudioHost : public TestHost {
- public:
-  void FailAfter(std::string operation, int passing) {
-    failing_ = std::move(operation);
-    passing_ = passing;
-  }
-  bool Call(std::string_view operation, const void* object) override {
-    if (!failing_.empty() && operation == failing_ && passing_-- == 0) {
-      failing_.clear();
-      trace.push_back(TraceEntry{std::string(operation), object});
-      return false;
-    }
-    return TestHost::Call(operation, object);
-  }
-
- private:
-  std::string failing_;
-  int passing_ = 0;
-};
 
 // How many music objects are alive, for leak checks.
 struct LiveMusicObjects {
@@ -69,7 +47,7 @@ class AudioTest : public ::testing::Test {
   void WriteSoundFile(const std::string& name, const std::string& content) { dir_.Write("Sound/" + name, content); }
   void RemoveSoundFile(const std::string& name) { std::filesystem::remove(dir_.path() / "Sound" / name); }
 
-  AudioHost host;
+  TestHost host;
   const LiveMusicObjects before = LiveMusicObjects::Now();
   ScratchDir dir_;
   WorkingDir cwd_;

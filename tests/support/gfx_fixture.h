@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/game.h"
-#include "platform/test_display.h"
+#include "support/test_display.h"
 #include "support/test_host.h"
 
 class GfxTest : public ::testing::Test {

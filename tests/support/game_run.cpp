@@ -1,17 +1,14 @@
-#include "app/game_run.h"
+#include "support/game_run.h"
 
-#include <set>
 #include <stdexcept>
 
-#include "platform/unknown.h"
+#include "support/process_end.h"
 
 namespace {
 // A script that keeps the game running far longer than any test needs is a
 // broken script: the window is closed.
 constexpr int kFrameLimit = 3000;
 }  // namespace
-
-POINT CellCentre(int row, int col) { return POINT{100 + 75 * col + 37, 75 * row + 37}; }
 
 GameRun::GameRun(const std::string& level) {
   WriteGameData(dir);
@@ -22,23 +19,7 @@ GameRun::GameRun(const std::string& level) {
   host.onPresent = [this](int) { Step(); };
 }
 
-GameRun::~GameRun() {
-  // A failed display set-up leaves its first DirectDraw object to the end of
-  // the process: found through the trace.
-  std::set<const void*> firstObjects;
-  for (const TraceEntry& e : host.trace) {
-    if (e.operation == "IDirectDraw::QueryInterface") firstObjects.insert(e.object);
-    if (e.operation == "IDirectDraw::Release") firstObjects.erase(e.object);
-  }
-  for (const void* object : firstObjects) const_cast<Unknown*>(static_cast<const Unknown*>(object))->Release();
-  // The program never deletes its game record; the process end would.
-  if (g_game) {
-    g_game->ReleaseAll();
-    g_game->ReleaseKeyboard();
-    delete g_game;
-    g_game = nullptr;
-  }
-}
+GameRun::~GameRun() { EndScriptedProcess(host); }
 
 GameRun& GameRun::Then(std::function<void()> step) {
   script_.push_back(std::move(step));

@@ -1,4 +1,4 @@
-#include "capture/capture_support.h"
+#include "support/capture_fixture.h"
 
 #include <malloc.h>
 

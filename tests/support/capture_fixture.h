@@ -1,35 +1,15 @@
-// What the capture tests share: a host that fails the nth call of an operation,
-// a known screen frame, reading files back, and counts of what a capture could
-// leak.
+// What the capture tests share: a known screen frame, reading files back, and
+// counts of what a capture could leak.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/test_host.h"
-
-// Fails the nth call (counting from 1) of one operation, once.
-class NthFaultHost : public TestHost {
- public:
-  void FailCall(const std::string& operation, int nth) {
-    operation_ = operation;
-    nth_ = nth;
-    seen_ = 0;
-  }
-  bool Call(std::string_view operation, const void* object) override {
-    const bool ok = TestHost::Call(operation, object);
-    if (operation == operation_ && ++seen_ == nth_) return false;
-    return ok;
-  }
-
- private:
-  std::string operation_;
-  int nth_ = 0;
-  int seen_ = 0;
-};
 
 // An 800 x 600 RGB565 frame holding every 16-bit value, with a white top row
 // and a pure green left column below it.
@@ -48,6 +28,10 @@ struct Resources {
   int globalBlocks;
   bool operator==(const Resources&) const = default;
 };
+inline void PrintTo(const Resources& r, std::ostream* os) {
+  *os << "{files " << r.openFiles << ", GDI objects " << r.gdiObjects << ", device contexts " << r.deviceContexts
+      << ", global blocks " << r.globalBlocks << "}";
+}
 Resources CountResources();
 // Bytes the heap has handed out and not yet taken back.
 std::size_t HeapBytesInUse();

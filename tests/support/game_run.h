@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/game_data.h"
+#include "rules/board_layout.h"
+#include "support/game_data.h"
 #include "support/test_host.h"
 #include "support/working_dir.h"
 
 // DirectInput key codes the game reads.
 constexpr int kKeyEscape = 1;
 constexpr int kKeyEnter = 28;
-
-// The centre of a board cell on the screen.
-POINT CellCentre(int row, int col);
 
 class GameRun {
  public:

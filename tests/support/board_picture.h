@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "rules/board_layout.h"
 
 using BoardPicture = std::vector<std::string>;
 
@@ -24,10 +25,7 @@ BoardPicture With(BoardPicture rows, std::initializer_list<Square> squares);
 
 inline const BoardPicture kEmptyBoard(BoardSize, std::string(BoardSize, '.'));
 
-// The middle of a cell on the screen.
-inline POINT CentreOf(int row, int col) { return POINT{137 + 75 * col, 37 + 75 * row}; }
-
 // One click during play, handled as the frame handles it: the selection first,
 // then a move if the click is still pending and a man is selected.
 void PlayClick(Game& game, POINT point);
-inline void PlayClick(Game& game, int row, int col) { PlayClick(game, CentreOf(row, col)); }
+inline void PlayClick(Game& game, int row, int col) { PlayClick(game, CellCentre(row, col)); }
