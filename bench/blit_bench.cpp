@@ -89,14 +89,23 @@ void RegisterBlitBenchmarks(Scene& scene, std::vector<SdlPixels*>& wraps) {
         return (ThreadCpuNs() - start) / batch;
       };
       std::vector<double> ours, sdlKey, sdlRle;
+      int first = 0;
       for (auto _ : state) {
-        RECT r = s.rect;
-        ours.push_back(perBlit([&] {
-          back->BltFast(static_cast<DWORD>(s.x), static_cast<DWORD>(s.y), s.texture, &r,
-                        DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
-        }));
-        sdlKey.push_back(perBlit([&] { SdlBlit(keyed, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); }));
-        sdlRle.push_back(perBlit([&] { SdlBlit(rle, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); }));
+        // Each blit goes first in turn, so that none always follows the same one.
+        for (int k = 0; k < 3; ++k) {
+          switch ((first + k) % 3) {
+            case 0:
+              ours.push_back(perBlit([&] {
+                RECT r = s.rect;
+                back->BltFast(static_cast<DWORD>(s.x), static_cast<DWORD>(s.y), s.texture, &r,
+                              DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+              }));
+              break;
+            case 1: sdlKey.push_back(perBlit([&] { SdlBlit(keyed, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); })); break;
+            case 2: sdlRle.push_back(perBlit([&] { SdlBlit(rle, s.rect.left, s.rect.top, w, h, sdlBack, s.x, s.y); })); break;
+          }
+        }
+        first = (first + 1) % 3;
       }
       state.counters["ours"] = Median(ours);
       state.counters["sdl_key"] = Median(sdlKey);
