@@ -53,7 +53,11 @@ void SdlHost::CreateGameWindow(const char* title) {
   if (g_window || !InitVideo()) return;
   int w = 800, h = 600;
   DesktopSize(&w, &h);
-  g_window = SDL_CreateWindow(title, 0, 0, w, h, SDL_WINDOW_BORDERLESS);
+  // Made ready for OpenGL, the renderer SDL prefers, so that creating the
+  // renderer does not make the window again (and wait on the window manager
+  // again). Without OpenGL, any renderer can use a plain window.
+  g_window = SDL_CreateWindow(title, 0, 0, w, h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_OPENGL);
+  if (!g_window) g_window = SDL_CreateWindow(title, 0, 0, w, h, SDL_WINDOW_BORDERLESS);
   if (!g_window) SDL_Log("tarnello: cannot create the window: %s", SDL_GetError());
 }
 
