@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/key_rows.h"
 #include "platform/pixel_memory.h"
 #include "platform/unknown.h"
 
@@ -147,6 +148,7 @@ class IDirectDrawSurface7 : public Unknown {
   PixelMemory pixels_;
   bool hasKey_ = false;
   std::uint16_t key_ = 0;
+  KeyRows keyRows_;  // for keyed copies from this surface
   HDC dc_ = nullptr;
   bool locked_ = false;
   // The flipping chain: the primary surface holds a reference to its back buffer.

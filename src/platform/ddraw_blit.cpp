@@ -8,6 +8,10 @@
 
 namespace {
 
+// A keyed copy this large looks for rows without key pixels; below it the
+// looking costs more than it saves.
+constexpr int kRowRunsFrom = 1 << 16;
+
 // A rectangle of the surface, or all of it when none is given. False when the
 // rectangle is empty or reaches outside.
 bool AreaOf(const IDirectDrawSurface7& surface, const RECT* rect, RECT* area) {
@@ -76,10 +80,26 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
     from = copy.data();
     fromPitch = width;
   }
-  if (keyed) {
+  if (!keyed) {
+    CopyPixels(to, width_, from, fromPitch, width, height);
+  } else if (src == this || width * height < kRowRunsFrom) {
     CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
   } else {
-    CopyPixels(to, width_, from, fromPitch, width, height);
+    // Runs of rows with no key pixel in the rectangle are copied as plain rows.
+    src->keyRows_.Update(src->pixels_, src->width_, src->height_, src->key_);
+    for (int row = 0; row < height;) {
+      const bool keyedRun = src->keyRows_.Keyed(area.top + row, area.left, area.right);
+      int end = row + 1;
+      while (end < height && src->keyRows_.Keyed(area.top + end, area.left, area.right) == keyedRun) ++end;
+      std::uint16_t* d = to + static_cast<size_t>(row) * width_;
+      const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
+      if (keyedRun) {
+        CopyKeyedPixels(d, width_, s, fromPitch, width, end - row, src->key_);
+      } else {
+        CopyPixels(d, width_, s, fromPitch, width, end - row);
+      }
+      row = end;
+    }
   }
   return DD_OK;
 }

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <utility>
 
+std::uint64_t PixelMemory::lastVersion_ = 0;
+
 PixelMemory::PixelMemory(std::size_t count, Start start)
-    : block_(new std::uint16_t[count]), clearPending_(start == Start::Black), count_(count) {}
+    : block_(new std::uint16_t[count]), clearPending_(start == Start::Black), count_(count), version_(++lastVersion_) {}
 
 void PixelMemory::Clear() const {
   std::fill_n(block_.get(), count_, std::uint16_t{0});
@@ -22,10 +24,12 @@ void PixelMemory::Share(const PixelMemory& from) {
   if (from.clearPending_) from.Clear();
   block_ = from.block_;
   clearPending_ = false;
+  version_ = from.version_;
 }
 
 void PixelMemory::Swap(PixelMemory& other) noexcept {
   std::swap(block_, other.block_);
   std::swap(clearPending_, other.clearPending_);
   std::swap(count_, other.count_);
+  std::swap(version_, other.version_);
 }

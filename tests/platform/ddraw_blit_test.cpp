@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "platform/ddraw.h"
 #include "support/test_display.h"
@@ -123,6 +124,73 @@ TEST(BltFast, OtherCallsAreRefused) {
   EXPECT_EQ(display.back->BltFast(0, 0, sprite.get(), nullptr, DDBLTFAST_WAIT), DDERR_SURFACEBUSY);
   display.back->ReleaseDC(dc);
   EXPECT_EQ(display.back->PixelAt(0, 0), 0);
+}
+
+// Large keyed copies copy the rows without key pixels as plain rows. What
+// they know of the source's key pixels must follow every change to its pixels
+// or to its key.
+TEST(BltFast, LargeKeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
+  TestHost host;
+  TestDisplay display;
+  const int width = 400, height = 300;
+  auto isKey = [](int x, int y) { return (y % 7 == 0 && x == (y * 13) % 400) || (y == 100 && x >= 50 && x < 60); };
+  auto source = [&] {
+    return display.Surface(width, height, [&](int x, int y) { return isKey(x, y) ? kKey : Picture(x, y); });
+  };
+  auto setKey = [](IDirectDrawSurface7* surface, std::uint16_t color) {
+    DDCOLORKEY key{color, color};
+    ASSERT_EQ(surface->SetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
+  };
+  // Each keyed copy is checked against the source's pixels as they are now.
+  auto copyAndCheck = [&](IDirectDrawSurface7* sprite, const char* what) {
+    for (RECT r : {RECT{0, 0, width, height}, RECT{100, 50, 400, 300}}) {
+      DDBLTFX fx{sizeof(DDBLTFX), 0, 0, kBackground};
+      ASSERT_EQ(display.back->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
+      ASSERT_EQ(display.back->BltFast(10, 20, sprite, &r, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT), DD_OK);
+      for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+          const std::uint16_t pixel = sprite->PixelAt(x, y);
+          ASSERT_EQ(display.back->PixelAt(10 + x - r.left, 20 + y - r.top),
+                    pixel == sprite->ColorKey() ? kBackground : pixel)
+              << what << ": source " << x << "," << y;
+        }
+      }
+    }
+  };
+  struct Change {
+    const char* what;
+    std::function<void(IDirectDrawSurface7*)> apply;
+  } changes[] = {
+      {"written through a lock",
+       [&](IDirectDrawSurface7* sprite) {
+         DDSURFACEDESC2 desc{};
+         desc.dwSize = sizeof desc;
+         ASSERT_EQ(sprite->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
+         auto* pixels = static_cast<std::uint16_t*>(desc.lpSurface);
+         pixels[3 * width + 200] = kKey;      // a row that had none
+         pixels[100 * width + 55] = 0x0001;  // inside the run of row 100
+         ASSERT_EQ(sprite->Unlock(nullptr), DD_OK);
+       }},
+      {"drawn into by a copy",
+       [&](IDirectDrawSurface7* sprite) {
+         auto patch = display.Surface(30, 4, [](int x, int) { return x % 2 ? kKey : 0x0002; });
+         ASSERT_EQ(sprite->BltFast(150, 201, patch.get(), nullptr, DDBLTFAST_WAIT), DD_OK);
+       }},
+      {"filled with the key",
+       [&](IDirectDrawSurface7* sprite) {
+         RECT area{300, 8, 310, 12};
+         DDBLTFX fx{sizeof(DDBLTFX), 0, 0, kKey};
+         ASSERT_EQ(sprite->Blt(&area, nullptr, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
+       }},
+      {"given another key", [&](IDirectDrawSurface7* sprite) { setKey(sprite, Picture(123, 45)); }},
+  };
+  for (const Change& change : changes) {
+    auto sprite = source();
+    setKey(sprite.get(), kKey);
+    copyAndCheck(sprite.get(), "before any change");
+    change.apply(sprite.get());
+    copyAndCheck(sprite.get(), change.what);
+  }
 }
 
 TEST(BltFast, WithinOneSurfaceOverlappingRowsStayWhole) {
