@@ -23,10 +23,12 @@ struct Sprite {
 
 void MemcpyRows(IDirectDrawSurface7* dst, const IDirectDrawSurface7* src, const RECT& r, int x, int y) {
   const int width = r.right - r.left;
+  // The pixels are asked for once, as a blit asks for them.
+  std::uint16_t* to = dst->Pixels();
+  const std::uint16_t* from = src->Pixels();
   for (int row = 0; row < r.bottom - r.top; ++row) {
-    std::memcpy(dst->Pixels() + static_cast<size_t>(y + row) * dst->Width() + x,
-                src->Pixels() + static_cast<size_t>(r.top + row) * src->Width() + r.left,
-                static_cast<size_t>(width) * 2);
+    std::memcpy(to + static_cast<size_t>(y + row) * dst->Width() + x,
+                from + static_cast<size_t>(r.top + row) * src->Width() + r.left, static_cast<size_t>(width) * 2);
   }
 }
 
