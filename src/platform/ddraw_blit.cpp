@@ -1,6 +1,7 @@
 // Drawing into a surface: colour fills (Blt) and copies from another surface,
 // opaque or leaving out the source's key colour (BltFast). Nothing is clipped:
 // a rectangle that does not fit is refused before a single pixel is written.
+#include <algorithm>
 #include <vector>
 
 #include "platform/ddraw.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-// A keyed copy this large looks for rows without key pixels; below it the
-// looking costs more than it saves.
+// A keyed copy this large looks for runs of pixels without the key; below it
+// the looking costs more than it saves.
 constexpr int kRowRunsFrom = 1 << 16;
 
 // A rectangle of the surface, or all of it when none is given. False when the
@@ -85,20 +86,33 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
   } else if (src == this || width * height < kRowRunsFrom) {
     CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
   } else {
-    // Runs of rows with no key pixel in the rectangle are copied as plain rows.
+    // Each row's longest run without the key is copied as plain pixels; only
+    // the pixels around it are looked at one by one. Rows whose run spans the
+    // rectangle are copied together.
     src->keyRows_.Update(src->pixels_, src->width_, src->height_, src->key_);
+    const KeyRows& clear = src->keyRows_;
+    auto plain = [&](int row) {
+      const KeyRows::Run run = clear.Clear(area.top + row);
+      return run.begin <= area.left && run.end >= area.right;
+    };
     for (int row = 0; row < height;) {
-      const bool keyedRun = src->keyRows_.Keyed(area.top + row, area.left, area.right);
-      int end = row + 1;
-      while (end < height && src->keyRows_.Keyed(area.top + end, area.left, area.right) == keyedRun) ++end;
       std::uint16_t* d = to + static_cast<size_t>(row) * width_;
       const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
-      if (keyedRun) {
-        CopyKeyedPixels(d, width_, s, fromPitch, width, end - row, src->key_);
-      } else {
+      if (plain(row)) {
+        int end = row + 1;
+        while (end < height && plain(end)) ++end;
         CopyPixels(d, width_, s, fromPitch, width, end - row);
+        row = end;
+        continue;
       }
-      row = end;
+      // The run in the rectangle's own columns, empty when it lies outside.
+      const KeyRows::Run run = clear.Clear(area.top + row);
+      const int begin = std::clamp(run.begin - area.left, 0, width);
+      const int end = std::clamp(run.end - area.left, begin, width);
+      if (begin > 0) CopyKeyedPixels(d, width_, s, fromPitch, begin, 1, src->key_);
+      if (end > begin) CopyPixels(d + begin, width_, s + begin, fromPitch, end - begin, 1);
+      if (end < width) CopyKeyedPixels(d + end, width_, s + end, fromPitch, width - end, 1, src->key_);
+      ++row;
     }
   }
   return DD_OK;

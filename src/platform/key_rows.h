@@ -1,7 +1,8 @@
-// Where a surface's key colour lies, row by row: the first and the last key
-// pixel of each row. A keyed copy copies the rows that hold no key pixel as
-// plain rows, which is most of a large picture. It is worked out again when
-// the surface's pixels or its key have changed since the last time.
+// Where a surface's key colour is not, row by row: the longest run of pixels
+// of each row that holds no key pixel. A keyed copy copies those runs as plain
+// rows, and looks for the key only around them; in a large picture that is
+// most of it. It is worked out again when the surface's pixels or its key have
+// changed since the last time.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,16 @@
 
 class KeyRows {
  public:
+  struct Run {
+    int begin, end;  // columns [begin, end); empty when the row is all key
+  };
+
   void Update(const PixelMemory& pixels, int width, int height, std::uint16_t key);
-  // Whether row `y` holds a key pixel in columns [left, right).
-  bool Keyed(int y, int left, int right) const { return first_[y] < right && last_[y] >= left; }
+  // The longest run of row `y` without the key.
+  Run Clear(int y) const { return runs_[y]; }
 
  private:
-  std::vector<int> first_;  // the width where a row has none
-  std::vector<int> last_;   // -1 where a row has none
+  std::vector<Run> runs_;
   std::uint64_t version_ = 0;
   std::uint16_t key_ = 0;
   bool known_ = false;

@@ -133,7 +133,12 @@ TEST(BltFast, LargeKeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
   TestHost host;
   TestDisplay display;
   const int width = 400, height = 300;
-  auto isKey = [](int x, int y) { return (y % 7 == 0 && x == (y * 13) % 400) || (y == 100 && x >= 50 && x < 60); };
+  // Single key pixels, a run of them, and rounded corners: key at both ends of
+  // the top rows, around a run without it.
+  auto isKey = [](int x, int y) {
+    return (y % 7 == 0 && x == (y * 13) % 400) || (y == 100 && x >= 50 && x < 60) ||
+           (y < 4 && (x < 4 - y || x >= 396 + y));
+  };
   auto source = [&] {
     return display.Surface(width, height, [&](int x, int y) { return isKey(x, y) ? kKey : Picture(x, y); });
   };
@@ -167,7 +172,7 @@ TEST(BltFast, LargeKeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
          desc.dwSize = sizeof desc;
          ASSERT_EQ(sprite->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
          auto* pixels = static_cast<std::uint16_t*>(desc.lpSurface);
-         pixels[3 * width + 200] = kKey;      // a row that had none
+         pixels[5 * width + 200] = kKey;      // a row that had none
          pixels[100 * width + 55] = 0x0001;  // inside the run of row 100
          ASSERT_EQ(sprite->Unlock(nullptr), DD_OK);
        }},
