@@ -50,15 +50,14 @@ TARNELLO_INLINE void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int 
   Store<V>(dst + count - kStep, last);
 }
 
-// The row kind is chosen once, so that each row loop is a tight one.
 TARNELLO_INLINE void KeyedRows(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch,
                                int width, int height, std::uint16_t key) {
-  if (width >= 16) {
-    for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) KeyedRow<Pixel16>(dst, src, width, key);
-  } else if (width >= 8) {
-    for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) KeyedRow<Pixel8>(dst, src, width, key);
-  } else {
-    for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) {
+  for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) {
+    if (width >= 16) {
+      KeyedRow<Pixel16>(dst, src, width, key);
+    } else if (width >= 8) {
+      KeyedRow<Pixel8>(dst, src, width, key);
+    } else {
       for (int i = 0; i < width; ++i) {
         if (src[i] != key) dst[i] = src[i];
       }
