@@ -90,23 +90,20 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
     // the pixels around it are looked at one by one. Rows whose run spans the
     // rectangle are copied together.
     src->keyRows_.Update(src->pixels_, src->width_, src->height_, src->key_);
-    const KeyRows& clear = src->keyRows_;
-    auto plain = [&](int row) {
-      const KeyRows::Run run = clear.Clear(area.top + row);
-      return run.begin <= area.left && run.end >= area.right;
-    };
+    auto runOf = [&](int row) { return src->keyRows_.Clear(area.top + row); };
+    auto spans = [&](KeyRows::Run run) { return run.begin <= area.left && run.end >= area.right; };
     for (int row = 0; row < height;) {
       std::uint16_t* d = to + static_cast<size_t>(row) * width_;
       const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
-      if (plain(row)) {
+      const KeyRows::Run run = runOf(row);
+      if (spans(run)) {
         int end = row + 1;
-        while (end < height && plain(end)) ++end;
+        while (end < height && spans(runOf(end))) ++end;
         CopyPixels(d, width_, s, fromPitch, width, end - row);
         row = end;
         continue;
       }
       // The run in the rectangle's own columns, empty when it lies outside.
-      const KeyRows::Run run = clear.Clear(area.top + row);
       const int begin = std::clamp(run.begin - area.left, 0, width);
       const int end = std::clamp(run.end - area.left, begin, width);
       if (begin > 0) CopyKeyedPixels(d, width_, s, fromPitch, begin, 1, src->key_);

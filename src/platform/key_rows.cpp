@@ -1,7 +1,7 @@
 #include "platform/key_rows.h"
 
 void KeyRows::Update(const PixelMemory& pixels, int width, int height, std::uint16_t key) {
-  if (known_ && version_ == pixels.Version() && key_ == key && static_cast<int>(runs_.size()) == height) return;
+  if (version_ == pixels.Version() && key_ == key) return;
   runs_.assign(static_cast<size_t>(height), Run{0, 0});
   const std::uint16_t* row = pixels.Read();
   for (int y = 0; y < height; ++y, row += width) {
@@ -15,5 +15,4 @@ void KeyRows::Update(const PixelMemory& pixels, int width, int height, std::uint
   }
   version_ = pixels.Version();
   key_ = key;
-  known_ = true;
 }

@@ -22,7 +22,6 @@ class KeyRows {
 
  private:
   std::vector<Run> runs_;
-  std::uint64_t version_ = 0;
+  std::uint64_t version_ = 0;  // of the pixels worked out; pixels never have version 0
   std::uint16_t key_ = 0;
-  bool known_ = false;
 };

@@ -126,9 +126,9 @@ TEST(BltFast, OtherCallsAreRefused) {
   EXPECT_EQ(display.back->PixelAt(0, 0), 0);
 }
 
-// Large keyed copies copy the rows without key pixels as plain rows. What
-// they know of the source's key pixels must follow every change to its pixels
-// or to its key.
+// Large keyed copies copy each row's run without key pixels as plain pixels.
+// What they know of the source's key pixels must follow every change to its
+// pixels or to its key.
 TEST(BltFast, LargeKeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
   TestHost host;
   TestDisplay display;
