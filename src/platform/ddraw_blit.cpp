@@ -9,9 +9,12 @@
 
 namespace {
 
-// A keyed copy this large looks for runs of pixels without the key; below it
-// the looking costs more than it saves.
+// A keyed copy this large copies runs of pixels without the key as plain rows;
+// below it splitting the rows costs more than it saves.
 constexpr int kRowRunsFrom = 1 << 16;
+// Keyed copies this wide leave out the key around each row's ink; in narrower
+// ones finding it costs more than it saves.
+constexpr int kInkFrom = 128;
 
 // A rectangle of the surface, or all of it when none is given. False when the
 // rectangle is empty or reaches outside.
@@ -83,33 +86,43 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
   }
   if (!keyed) {
     CopyPixels(to, width_, from, fromPitch, width, height);
-  } else if (src == this || width * height < kRowRunsFrom) {
+  } else if (src == this) {
     CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
   } else {
-    // Each row's longest run without the key is copied as plain pixels; only
-    // the pixels around it are looked at one by one. Rows whose run spans the
-    // rectangle are copied together.
     src->keyRows_.Update(src->pixels_, src->width_, src->height_, src->key_);
-    auto runOf = [&](int row) { return src->keyRows_.Clear(area.top + row); };
-    auto spans = [&](KeyRows::Run run) { return run.begin <= area.left && run.end >= area.right; };
-    for (int row = 0; row < height;) {
-      std::uint16_t* d = to + static_cast<size_t>(row) * width_;
-      const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
-      const KeyRows::Run run = runOf(row);
-      if (spans(run)) {
-        int end = row + 1;
-        while (end < height && spans(runOf(end))) ++end;
-        CopyPixels(d, width_, s, fromPitch, width, end - row);
-        row = end;
-        continue;
+    const PixelSpan* ink = src->keyRows_.Ink() + area.top;
+    if (width < kInkFrom) {
+      CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
+    } else if (width * height < kRowRunsFrom) {
+      CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_, ink, area.left);
+    } else {
+      // Each row's longest run without the key is copied as plain pixels; only
+      // the ink around it is looked at pixel by pixel. Rows whose run spans the
+      // rectangle are copied together.
+      auto runOf = [&](int row) { return src->keyRows_.Clear(area.top + row); };
+      auto spans = [&](PixelSpan run) { return run.begin <= area.left && run.end >= area.right; };
+      for (int row = 0; row < height;) {
+        std::uint16_t* d = to + static_cast<size_t>(row) * width_;
+        const std::uint16_t* s = from + static_cast<size_t>(row) * fromPitch;
+        const PixelSpan run = runOf(row);
+        if (spans(run)) {
+          int end = row + 1;
+          while (end < height && spans(runOf(end))) ++end;
+          CopyPixels(d, width_, s, fromPitch, width, end - row);
+          row = end;
+          continue;
+        }
+        // The run in the rectangle's own columns, empty when it lies outside.
+        const int begin = std::clamp(run.begin - area.left, 0, width);
+        const int end = std::clamp(run.end - area.left, begin, width);
+        if (begin > 0) CopyKeyedPixels(d, width_, s, fromPitch, begin, 1, src->key_, ink + row, area.left);
+        if (end > begin) CopyPixels(d + begin, width_, s + begin, fromPitch, end - begin, 1);
+        if (end < width) {
+          CopyKeyedPixels(d + end, width_, s + end, fromPitch, width - end, 1, src->key_, ink + row,
+                          area.left + end);
+        }
+        ++row;
       }
-      // The run in the rectangle's own columns, empty when it lies outside.
-      const int begin = std::clamp(run.begin - area.left, 0, width);
-      const int end = std::clamp(run.end - area.left, begin, width);
-      if (begin > 0) CopyKeyedPixels(d, width_, s, fromPitch, begin, 1, src->key_);
-      if (end > begin) CopyPixels(d + begin, width_, s + begin, fromPitch, end - begin, 1);
-      if (end < width) CopyKeyedPixels(d + end, width_, s + end, fromPitch, width - end, 1, src->key_);
-      ++row;
     }
   }
   return DD_OK;

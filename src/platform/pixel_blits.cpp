@@ -3,6 +3,7 @@
 // loop is also built for AVX2, and the first call picks the one the CPU runs.
 #include "platform/pixel_blits.h"
 
+#include <algorithm>
 #include <cstring>
 
 // The vector helpers below are inlined; their calling convention never shows.
@@ -13,6 +14,9 @@
 #define TARNELLO_INLINE inline __attribute__((always_inline))
 
 namespace {
+
+// Key margins narrower than this are copied with the ink.
+constexpr int kNarrowMargin = 32;
 
 using Pixel16 = std::uint16_t __attribute__((vector_size(32)));
 using Pixel8 = std::uint16_t __attribute__((vector_size(16)));
@@ -50,42 +54,71 @@ TARNELLO_INLINE void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int 
   Store<V>(dst + count - kStep, last);
 }
 
-TARNELLO_INLINE void KeyedRows(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch,
-                               int width, int height, std::uint16_t key) {
-  for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) {
-    if (width >= 16) {
-      KeyedRow<Pixel16>(dst, src, width, key);
-    } else if (width >= 8) {
-      KeyedRow<Pixel8>(dst, src, width, key);
-    } else {
-      for (int i = 0; i < width; ++i) {
-        if (src[i] != key) dst[i] = src[i];
-      }
+// One row, or the part of it from `begin` to `end`.
+TARNELLO_INLINE void KeyedSpan(std::uint16_t* dst, const std::uint16_t* src, int begin, int end,
+                               std::uint16_t key) {
+  const int count = end - begin;
+  if (count >= 16) {
+    KeyedRow<Pixel16>(dst + begin, src + begin, count, key);
+  } else if (count >= 8) {
+    KeyedRow<Pixel8>(dst + begin, src + begin, count, key);
+  } else {
+    for (int i = begin; i < end; ++i) {
+      if (src[i] != key) dst[i] = src[i];
     }
   }
 }
 
-using KeyedCopy = void (*)(std::uint16_t*, int, const std::uint16_t*, int, int, int, std::uint16_t);
+// Whole rows, or only their ink. The two are built apart: rows of one width
+// make a tighter loop.
+template <bool kInk>
+TARNELLO_INLINE void KeyedRows(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch,
+                               int width, int height, std::uint16_t key, const PixelSpan* ink, int inkLeft) {
+  for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) {
+    if constexpr (kInk) {
+      int begin = std::clamp(ink[row].begin - inkLeft, 0, width);
+      int end = std::clamp(ink[row].end - inkLeft, begin, width);
+      if (begin == end) continue;  // all key
+      // Narrow margins are looked at all the same: rows of one width run faster.
+      if (begin < kNarrowMargin) begin = 0;
+      if (width - end < kNarrowMargin) end = width;
+      KeyedSpan(dst, src, begin, end, key);
+    } else {
+      KeyedSpan(dst, src, 0, width, key);
+    }
+  }
+}
 
+using KeyedCopy = void (*)(std::uint16_t*, int, const std::uint16_t*, int, int, int, std::uint16_t,
+                           const PixelSpan*, int);
+
+struct KeyedCopies {
+  KeyedCopy whole, ink;
+};
+
+template <bool kInk>
 void KeyedRowsPlain(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int width,
-                    int height, std::uint16_t key) {
-  KeyedRows(dst, dstPitch, src, srcPitch, width, height, key);
+                    int height, std::uint16_t key, const PixelSpan* ink, int inkLeft) {
+  KeyedRows<kInk>(dst, dstPitch, src, srcPitch, width, height, key, ink, inkLeft);
 }
 
 // Our own dispatch rather than target_clones, whose resolver clang and GCC
 // name differently.
 #if defined(__x86_64__)
+template <bool kInk>
 __attribute__((target("avx2"))) void KeyedRowsAvx2(std::uint16_t* dst, int dstPitch, const std::uint16_t* src,
-                                                    int srcPitch, int width, int height, std::uint16_t key) {
-  KeyedRows(dst, dstPitch, src, srcPitch, width, height, key);
+                                                    int srcPitch, int width, int height, std::uint16_t key,
+                                                    const PixelSpan* ink, int inkLeft) {
+  KeyedRows<kInk>(dst, dstPitch, src, srcPitch, width, height, key, ink, inkLeft);
 }
 
-KeyedCopy PickKeyedCopy() {
+KeyedCopies PickKeyedCopies() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? KeyedRowsAvx2 : KeyedRowsPlain;
+  if (__builtin_cpu_supports("avx2")) return {KeyedRowsAvx2<false>, KeyedRowsAvx2<true>};
+  return {KeyedRowsPlain<false>, KeyedRowsPlain<true>};
 }
 #else
-KeyedCopy PickKeyedCopy() { return KeyedRowsPlain; }
+KeyedCopies PickKeyedCopies() { return {KeyedRowsPlain<false>, KeyedRowsPlain<true>}; }
 #endif
 
 }  // namespace
@@ -97,9 +130,9 @@ void CopyPixels(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int 
 }
 
 void CopyKeyedPixels(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int width,
-                     int height, std::uint16_t key) {
-  static const KeyedCopy copy = PickKeyedCopy();
-  copy(dst, dstPitch, src, srcPitch, width, height, key);
+                     int height, std::uint16_t key, const PixelSpan* ink, int inkLeft) {
+  static const KeyedCopies copies = PickKeyedCopies();
+  (ink ? copies.ink : copies.whole)(dst, dstPitch, src, srcPitch, width, height, key, ink, inkLeft);
 }
 
 void FillPixels(std::uint16_t* dst, int pitch, int width, int height, std::uint16_t color) {

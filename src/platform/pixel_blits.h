@@ -5,7 +5,14 @@
 #include <cstdint>
 
 void CopyPixels(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int width, int height);
-// Every source pixel but those equal to the key.
+// Columns [begin, end) of a row.
+struct PixelSpan {
+  int begin, end;
+};
+
+// Every source pixel but those equal to the key. Where `ink` is given, row r
+// holds the key everywhere outside ink[r]; its columns count from `inkLeft`,
+// the source's first column. Only the ink is looked at.
 void CopyKeyedPixels(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int width,
-                     int height, std::uint16_t key);
+                     int height, std::uint16_t key, const PixelSpan* ink = nullptr, int inkLeft = 0);
 void FillPixels(std::uint16_t* dst, int pitch, int width, int height, std::uint16_t color);
