@@ -86,14 +86,12 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
   }
   if (!keyed) {
     CopyPixels(to, width_, from, fromPitch, width, height);
-  } else if (src == this) {
+  } else if (src == this || width < kInkFrom) {
     CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
   } else {
     src->keyRows_.Update(src->pixels_, src->width_, src->height_, src->key_);
     const PixelSpan* ink = src->keyRows_.Ink() + area.top;
-    if (width < kInkFrom) {
-      CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_);
-    } else if (width * height < kRowRunsFrom) {
+    if (width * height < kRowRunsFrom) {
       CopyKeyedPixels(to, width_, from, fromPitch, width, height, src->key_, ink, area.left);
     } else {
       // Each row's longest run without the key is copied as plain pixels; only

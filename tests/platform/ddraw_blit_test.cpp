@@ -134,10 +134,12 @@ TEST(BltFast, KeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
   TestDisplay display;
   const int width = 400, height = 300;
   // Single key pixels, a run of them, rounded corners (key at both ends of the
-  // top rows, around a run without it) and rows that are all key.
+  // top rows, around a run without it), rows that are all key and rows with
+  // wide margins of key.
   auto isKey = [](int x, int y) {
     return (y % 7 == 0 && x == (y * 13) % 400) || (y == 100 && x >= 50 && x < 60) ||
-           (y < 4 && (x < 4 - y || x >= 396 + y)) || (y >= 200 && y < 210);
+           (y < 4 && (x < 4 - y || x >= 396 + y)) || (y >= 200 && y < 210) ||
+           (y >= 220 && y < 230 && (x < 60 || x >= 340));
   };
   auto source = [&] {
     return display.Surface(width, height, [&](int x, int y) { return isKey(x, y) ? kKey : Picture(x, y); });
@@ -147,10 +149,10 @@ TEST(BltFast, KeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
     ASSERT_EQ(surface->SetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
   };
   // Each keyed copy is checked against the source's pixels as they are now:
-  // large ones, and small ones at the corners and across the rows of key.
+  // large ones, and smaller ones at the corners and across the rows of key.
   auto copyAndCheck = [&](IDirectDrawSurface7* sprite, const char* what) {
-    for (RECT r : {RECT{0, 0, width, height}, RECT{100, 50, 400, 300}, RECT{0, 0, 80, 30}, RECT{350, 0, 400, 30},
-                   RECT{100, 195, 180, 215}}) {
+    for (RECT r : {RECT{0, 0, width, height}, RECT{100, 50, 400, 300}, RECT{0, 0, 150, 30}, RECT{250, 0, 400, 30},
+                   RECT{0, 195, 300, 235}, RECT{100, 215, 400, 235}}) {
       DDBLTFX fx{sizeof(DDBLTFX), 0, 0, kBackground};
       ASSERT_EQ(display.back->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
       ASSERT_EQ(display.back->BltFast(10, 20, sprite, &r, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT), DD_OK);
@@ -178,6 +180,7 @@ TEST(BltFast, KeyedCopiesFollowEveryChangeToTheSourceOrItsKey) {
          pixels[100 * width + 55] = 0x0001;  // inside the run of row 100
          pixels[202 * width + 120] = 0x0001;  // in a row that was all key
          pixels[1 * width + 398] = 0x0001;    // past the end of a corner row's ink
+         pixels[225 * width + 30] = 0x0001;   // in a wide margin
          ASSERT_EQ(sprite->Unlock(nullptr), DD_OK);
        }},
       {"drawn into by a copy",
