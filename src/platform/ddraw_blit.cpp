@@ -110,15 +110,17 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
           row = end;
           continue;
         }
-        // The run in the rectangle's own columns, empty when it lies outside.
-        const int begin = std::clamp(run.begin - area.left, 0, width);
-        const int end = std::clamp(run.end - area.left, begin, width);
-        if (begin > 0) CopyKeyedPixels(d, width_, s, fromPitch, begin, 1, src->key_, ink + row, area.left);
-        if (end > begin) CopyPixels(d + begin, width_, s + begin, fromPitch, end - begin, 1);
-        if (end < width) {
-          CopyKeyedPixels(d + end, width_, s + end, fromPitch, width - end, 1, src->key_, ink + row,
-                          area.left + end);
+        // The row's ink and its run in the rectangle's own columns; the run
+        // lies within the ink, and both are empty where they lie outside.
+        const int inkBegin = std::clamp(ink[row].begin - area.left, 0, width);
+        const int inkEnd = std::clamp(ink[row].end - area.left, inkBegin, width);
+        const int begin = std::clamp(run.begin - area.left, inkBegin, inkEnd);
+        const int end = std::clamp(run.end - area.left, begin, inkEnd);
+        if (begin > inkBegin) {
+          CopyKeyedPixels(d + inkBegin, width_, s + inkBegin, fromPitch, begin - inkBegin, 1, src->key_);
         }
+        if (end > begin) CopyPixels(d + begin, width_, s + begin, fromPitch, end - begin, 1);
+        if (inkEnd > end) CopyKeyedPixels(d + end, width_, s + end, fromPitch, inkEnd - end, 1, src->key_);
         ++row;
       }
     }
