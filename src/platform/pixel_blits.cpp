@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-// The vector helpers below are inlined; their calling convention never shows.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // The helpers are inlined into each build of the loop, so each gets the
 // instructions of its own target.
 #define TARNELLO_INLINE inline __attribute__((always_inline))
