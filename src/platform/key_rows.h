@@ -2,7 +2,7 @@
 // - the ink of each row, from its first pixel without the key to its last; a
 //   keyed copy leaves out what lies outside it, and whole rows of key;
 // - the longest run of each row that holds no key pixel; a large keyed copy
-//   copies it as plain pixels and looks for the key only around it.
+//   copies it as plain pixels and looks for the key only in the ink around it.
 // They are worked out again when the surface's pixels or its key have changed
 // since the last time.
 #pragma once
