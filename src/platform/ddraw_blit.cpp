@@ -112,8 +112,7 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* src,
         }
         // The row's ink and its run in the rectangle's own columns; the run
         // lies within the ink, and both are empty where they lie outside.
-        const int inkBegin = std::clamp(ink[row].begin - area.left, 0, width);
-        const int inkEnd = std::clamp(ink[row].end - area.left, inkBegin, width);
+        const auto [inkBegin, inkEnd] = SpanWithin(ink[row], area.left, width);
         const int begin = std::clamp(run.begin - area.left, inkBegin, inkEnd);
         const int end = std::clamp(run.end - area.left, begin, inkEnd);
         if (begin > inkBegin) {

@@ -3,7 +3,6 @@
 // loop is also built for AVX2, and the first call picks the one the CPU runs.
 #include "platform/pixel_blits.h"
 
-#include <algorithm>
 #include <cstring>
 
 // The helpers are inlined into each build of the loop, so each gets the
@@ -73,8 +72,7 @@ TARNELLO_INLINE void KeyedRows(std::uint16_t* dst, int dstPitch, const std::uint
                                int width, int height, std::uint16_t key, const PixelSpan* ink, int inkLeft) {
   for (int row = 0; row < height; ++row, dst += dstPitch, src += srcPitch) {
     if constexpr (kInk) {
-      int begin = std::clamp(ink[row].begin - inkLeft, 0, width);
-      int end = std::clamp(ink[row].end - inkLeft, begin, width);
+      auto [begin, end] = SpanWithin(ink[row], inkLeft, width);
       if (begin == end) continue;  // all key
       // Narrow margins are looked at all the same: rows of one width run faster.
       if (begin < kNarrowMargin) begin = 0;
